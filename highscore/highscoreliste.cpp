@@ -1,0 +1,5 @@
+#include "highscore/highscoreliste.h"
+
+#include "program.h"
+
+Highscoreliste::Highscoreliste(Program& program) : Screen({.caption = "Highscoreliste"}), program(program) {}

@@ -1,0 +1,11 @@
+#include "program.h"
+#include "toolkit/anwendung.h"
+#include "toolkit/zahlen.h"
+
+int main(int argc, char** argv) {
+    tk::Anwendung anwendung(argc, argv);
+    tk::ZufallSaeenAusUhr();
+    Program program;
+    program.startseite.showModal();  // returns when the start page has been closed or left
+    return 0;
+}

@@ -1,0 +1,5 @@
+#include "menu/anleitung.h"
+
+#include "program.h"
+
+Anleitung::Anleitung(Program& program) : Screen({.caption = "Anleitung"}), program(program) {}

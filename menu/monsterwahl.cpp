@@ -1,0 +1,5 @@
+#include "menu/monsterwahl.h"
+
+#include "program.h"
+
+Monsterwahl::Monsterwahl(Program& program) : Screen({.caption = "Monsterauswahl"}), program(program) {}

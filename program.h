@@ -1,0 +1,29 @@
+#pragma once
+// One instance of every screen, the highscore module and the shared flag.
+// Screens reach each other through it.
+#include "game/form1.h"
+#include "game/gameover.h"
+#include "highscore/gewonnen.h"
+#include "highscore/highscoreliste.h"
+#include "highscore/module1.h"
+#include "menu/anleitung.h"
+#include "menu/monsterwahl.h"
+#include "menu/startseite.h"
+#include "shop/kiosk.h"
+
+class Program {
+public:
+    explicit Program(std::string highscoreVerzeichnis = {});
+
+    Module1 module1;
+    Startseite startseite;
+    Monsterwahl monsterwahl;
+    Anleitung anleitung;
+    Form1 form1;
+    GameOver gameOver;
+    Kiosk kiosk;
+    Gewonnen gewonnen;
+    Highscoreliste highscoreliste;
+
+    bool MonsterGewaehlt = false;  // a monster has been taken on the choice screen
+};

@@ -1,0 +1,5 @@
+#include "shop/kiosk.h"
+
+#include "program.h"
+
+Kiosk::Kiosk(Program& program) : Screen({.caption = "Supermarkt für Balken"}), program(program) {}

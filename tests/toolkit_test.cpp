@@ -1,0 +1,236 @@
+// The toolkit on the offscreen platform with virtual time.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/testumgebung.h"
+#include "toolkit/controlarray.h"
+#include "toolkit/control.h"
+#include "toolkit/eventloop.h"
+#include "toolkit/screen.h"
+#include "toolkit/timer.h"
+
+using namespace tk;
+
+namespace {
+
+class Probe : public Screen {
+public:
+    Probe() : Screen({.caption = "Probe", .back = 0x00FF00, .width = 6000, .height = 4500}) {
+        Tick.onTick = [this] { ++ticks; };
+        Sekunde.onTick = [this] { ++sekunden; };
+        Explosion.onTick = [this] { ++explosionen; };
+        Nie.onTick = [this] { ++nie; };
+        Knopf.onClick = [this] { ++klicks; };
+        Reihe.onClick([this](int i) { angeklickt.push_back(i); });
+        Feld.onChange = [this] { aenderungen.push_back(Feld.Text); };
+    }
+
+    Timer Tick{this, {.interval = 1, .enabled = true}};
+    Timer Sekunde{this, {.interval = 1000, .enabled = true}};
+    Timer Explosion{this, {.interval = 400, .enabled = false}};
+    Timer Nie{this, {.interval = 0, .enabled = true}};
+    Label Schild{this, {.left = 1500, .top = 300, .width = 600, .height = 300, .caption = "x", .back = 0xFF0000}};
+    Button Knopf{this, {.left = 0, .top = 1500, .width = 1500, .height = 495, .caption = "Los"}};
+    TextBox Feld{this, {.left = 0, .top = 2100, .width = 1500, .height = 495, .caption = "0", .maxLength = 2}};
+    ControlArray<Label, 3> Reihe{this,
+                                 {{.left = 3000, .top = 0, .width = 300, .height = 300, .caption = "a"},
+                                  {.left = 3000, .top = 450, .width = 300, .height = 300, .caption = "b"},
+                                  {.left = 3000, .top = 900, .width = 300, .height = 300, .caption = "c"}}};
+    Image Bild{this, {.left = 4500, .top = 0, .width = 300, .height = 300, .picture = "bombe.png"}};
+
+    int ticks = 0, sekunden = 0, explosionen = 0, nie = 0, klicks = 0, loads = 0;
+    std::vector<int> angeklickt;
+    std::vector<std::string> aenderungen;
+    std::function<void()> beimLaden;
+
+protected:
+    void Load() override {
+        ++loads;
+        if (beimLaden) beimLaden();
+    }
+};
+
+class ToolkitTest : public ::testing::Test {
+protected:
+    ToolkitTest() { zeit().zuruecksetzen(); }
+    ~ToolkitTest() override { zeit().zuruecksetzen(); }
+    Probe probe;
+};
+
+}  // namespace
+
+TEST_F(ToolkitTest, TimerTickenAufDenRichtigenSchlaegen) {
+    int tickBeiExplosion = -1;
+    probe.Explosion.onTick = [&] {
+        if (tickBeiExplosion < 0) tickBeiExplosion = probe.ticks;
+    };
+    zeit().wenn(probe, [&] {
+        probe.Explosion.Enabled = true;
+        zeit().advance(1000);
+        EXPECT_EQ(probe.ticks, 64);      // 1 ms: once per beat
+        EXPECT_EQ(probe.sekunden, 1);    // 1000 ms: 64 beats
+        EXPECT_EQ(tickBeiExplosion, 26); // 400 ms: 25.6 beats, so the 26th
+        EXPECT_EQ(probe.nie, 0);         // interval 0 never ticks
+        zeit().advance(1000);
+        EXPECT_EQ(probe.ticks, 128);
+        EXPECT_EQ(probe.sekunden, 2);
+        probe.unload();
+    });
+    probe.showModal();
+}
+
+TEST_F(ToolkitTest, AusUndWiederAnStartetDasWartenNeu) {
+    zeit().wenn(probe, [&] {
+        zeit().advance(500);
+        probe.Sekunde.Enabled = false;
+        probe.Sekunde.Enabled = true;
+        zeit().advance(999);
+        EXPECT_EQ(probe.sekunden, 0);
+        zeit().advance(20);
+        EXPECT_EQ(probe.sekunden, 1);
+        probe.unload();
+    });
+    probe.showModal();
+}
+
+TEST_F(ToolkitTest, KeinTimerTicktAufEinerEntladenenSeite) {
+    zeit().wenn(probe, [&] { probe.unload(); });
+    probe.showModal();
+    int vorher = probe.ticks;
+    zeit().advance(2000);
+    EXPECT_EQ(probe.ticks, vorher);
+}
+
+TEST_F(ToolkitTest, VerschachtelteModaleSeitenKehrenInDerRichtigenReihenfolgeZurueck) {
+    Probe oben;
+    std::vector<std::string> ablauf;
+    zeit().wenn(probe, [&] {
+        ablauf.push_back("unten offen");
+        oben.showModal();
+        ablauf.push_back("oben zurueck");
+        probe.unload();
+    });
+    zeit().wenn(oben, [&] {
+        ablauf.push_back("oben offen");
+        zeit().advance(100);  // the lower screen's timers keep ticking meanwhile
+        EXPECT_GT(probe.ticks, 0);
+        oben.unload();
+        ablauf.push_back("oben entladen");
+    });
+    probe.showModal();
+    ablauf.push_back("unten zurueck");
+    EXPECT_EQ(ablauf, (std::vector<std::string>{"unten offen", "oben offen", "oben entladen", "oben zurueck",
+                                                "unten zurueck"}));
+}
+
+TEST_F(ToolkitTest, EinHandlerDerSeineSeiteEntlaedtKehrtSicherZurueckUndDasNaechsteZeigenLaedtFrisch) {
+    probe.Knopf.onClick = [&] {
+        probe.Schild.Caption = "geändert";
+        probe.unload();
+    };
+    zeit().wenn(probe, [&] { EXPECT_TRUE(probe.Knopf.klick()); });
+    probe.showModal();
+    EXPECT_FALSE(probe.geladen());
+    zeit().advance(100);  // deletes the widgets as the real loop would
+
+    probe.beimLaden = [&] { EXPECT_EQ(probe.Schild.Caption(), "x"); };
+    zeit().wenn(probe, [&] {
+        EXPECT_EQ(probe.loads, 2);
+        EXPECT_EQ(probe.Schild.Caption(), "x");
+        EXPECT_EQ(probe.Feld.Text(), "0");
+        EXPECT_TRUE(probe.Knopf.klick() == true);  // handler unloads again
+    });
+    probe.showModal();
+}
+
+TEST_F(ToolkitTest, SteuerelementLandetAufDemPixelSeinerTwips) {
+    zeit().wenn(probe, [&] {
+        EXPECT_EQ(probe.pixel(100, 20), 0xFF0000u);  // the label at twips (1500, 300)
+        EXPECT_EQ(probe.pixel(99, 20), 0x00FF00u);   // the screen's background beside it
+        EXPECT_EQ(probe.pixel(100, 19), 0x00FF00u);
+        probe.Schild.Left = 3000;
+        EXPECT_EQ(probe.pixel(200, 20), 0xFF0000u);
+        EXPECT_EQ(probe.pixel(100, 20), 0x00FF00u);
+        probe.Schild.Visible = false;
+        EXPECT_EQ(probe.pixel(200, 20), 0x00FF00u);
+        probe.unload();
+    });
+    probe.showModal();
+}
+
+TEST_F(ToolkitTest, KlickUndSteuerelementfeldMitIndex) {
+    zeit().wenn(probe, [&] {
+        EXPECT_TRUE(probe.Knopf.klick());
+        EXPECT_TRUE(probe.Reihe[2].klick());
+        EXPECT_TRUE(probe.Reihe[0].klick());
+        probe.Knopf.Visible = false;
+        EXPECT_FALSE(probe.Knopf.klick());  // a hidden button cannot be clicked
+        probe.unload();
+    });
+    probe.showModal();
+    EXPECT_EQ(probe.klicks, 1);
+    EXPECT_EQ(probe.angeklickt, (std::vector<int>{2, 0}));
+}
+
+TEST_F(ToolkitTest, TextfeldMeldetAenderungenUndBegrenztNurDasTippen) {
+    zeit().wenn(probe, [&] {
+        probe.Feld.Text = "";
+        probe.Feld.tippen("123");
+        EXPECT_EQ(probe.Feld.Text(), "12");  // two typed characters at most
+        probe.Feld.Text = "100";             // code may go past the limit
+        EXPECT_EQ(probe.Feld.Text(), "100");
+        probe.unload();
+    });
+    probe.showModal();
+    EXPECT_EQ(probe.aenderungen, (std::vector<std::string>{"", "1", "12", "100"}));
+}
+
+TEST_F(ToolkitTest, BildOhneStreckenNimmtSeineEigeneGroesse) {
+    zeit().wenn(probe, [&] {
+        EXPECT_EQ(probe.Bild.Width(), 750.0f);  // 50 pixels
+        probe.Bild.Picture = Bild("monster4.png");
+        EXPECT_EQ(probe.Bild.Width(), 3000.0f);
+        EXPECT_EQ(probe.Bild.Height(), 1185.0f);
+        probe.unload();
+    });
+    probe.showModal();
+}
+
+TEST_F(ToolkitTest, MaximierteSeiteNimmtDieVerfuegbareFlaeche) {
+    class Gross : public Screen {
+    public:
+        Gross() : Screen({.width = 3000, .height = 3000, .maximized = true, .border = Rand::Keiner, .keyPreview = true}) {}
+        int resizes = 0;
+        std::vector<int> tasten;
+
+    protected:
+        void Resize() override { ++resizes; }
+        void KeyDown(int code) override { tasten.push_back(code); }
+    } gross;
+    zeit().setzeFlaeche(640, 480);
+    zeit().wenn(gross, [&] {
+        EXPECT_EQ(gross.ScaleWidth(), 9600.0f);
+        EXPECT_EQ(gross.ScaleHeight(), 7200.0f);
+        EXPECT_EQ(gross.resizes, 1);
+        gross.taste(Taste::Links);
+        gross.taste(Taste::Escape);
+        gross.taste('A');
+        gross.unload();
+    });
+    gross.showModal();
+    EXPECT_EQ(gross.tasten, (std::vector<int>{37, 27, 65}));
+}
+
+TEST_F(ToolkitTest, MeldungUndBeendenWerdenAufgezeichnet) {
+    zeit().wenn(probe, [&] {
+        Meldung("Text", "Titel");
+        Beenden();
+    });
+    probe.showModal();
+    ASSERT_EQ(zeit().meldungen.size(), 1u);
+    EXPECT_EQ(zeit().meldungen[0].prompt, "Text");
+    EXPECT_EQ(zeit().meldungen[0].titel, "Titel");
+    EXPECT_TRUE(zeit().beendet);
+    EXPECT_FALSE(probe.geladen());
+}

@@ -1,0 +1,36 @@
+#include "toolkit/anwendung.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QStyleFactory>
+
+#include "toolkit/echtzeit.h"
+#include "toolkit/widgets.h"
+
+// The pictures live in this static library; they must be registered by hand.
+static void bilderEinbinden() { Q_INIT_RESOURCE(assets); }
+
+namespace tk {
+
+Anwendung::Anwendung(int& argc, char** argv, EventLoop* loop) {
+    bilderEinbinden();
+    QApplication::setApplicationName("kringlospiel");
+    QApplication::setOrganizationName("kringlospiel");
+    app_ = std::make_unique<QApplication>(argc, argv);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));  // the same look everywhere
+    QApplication::setWindowIcon(QIcon(":/assets/icon.png"));
+    QGuiApplication::setDesktopFileName("kringlospiel");
+    QApplication::setQuitOnLastWindowClosed(false);  // screens come and go; the start page ends the run
+    app_->installEventFilter(new detail::Tastenvorschau);
+    if (!loop) {
+        echt_ = std::make_unique<EchteZeit>();
+        loop = echt_.get();
+    }
+    EventLoop::installieren(loop);
+}
+
+Anwendung::~Anwendung() {
+    EventLoop::installieren(nullptr);
+}
+
+}  // namespace tk

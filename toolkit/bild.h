@@ -1,0 +1,28 @@
+#pragma once
+// A picture from the game's compiled-in assets, cheap to copy.
+#include <memory>
+#include <string>
+
+class QPixmap;
+
+namespace tk {
+
+class Bild {
+public:
+    Bild() = default;
+    explicit Bild(const std::string& name);  // "monster0.png"; empty gives no picture
+
+    bool leer() const { return !pixmap_; }
+    const std::string& name() const { return name_; }
+    int pixelBreite() const;
+    int pixelHoehe() const;
+    const QPixmap* pixmap() const { return pixmap_.get(); }
+
+    bool operator==(const Bild& o) const { return name_ == o.name_; }
+
+private:
+    std::string name_;
+    std::shared_ptr<const QPixmap> pixmap_;
+};
+
+}  // namespace tk

@@ -1,0 +1,37 @@
+#pragma once
+// Controls that share one handler, which receives the element's index.
+#include <cassert>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "toolkit/control.h"
+
+namespace tk {
+
+template <class C, int N>
+class ControlArray {
+public:
+    template <class Owner>
+    ControlArray(Owner* owner, std::initializer_list<Design> rows) {
+        assert(rows.size() == N);
+        for (const Design& row : rows) elemente_.push_back(std::make_unique<C>(owner, row));
+    }
+
+    C& operator[](int i) { return *elemente_.at(static_cast<size_t>(i)); }
+    const C& operator[](int i) const { return *elemente_.at(static_cast<size_t>(i)); }
+    static constexpr int size() { return N; }
+
+    void onClick(std::function<void(int)> handler) {
+        for (int i = 0; i < N; ++i) (*this)[i].onClick = [handler, i] { handler(i); };
+    }
+    void onChange(std::function<void(int)> handler) {
+        for (int i = 0; i < N; ++i) (*this)[i].onChange = [handler, i] { handler(i); };
+    }
+
+private:
+    std::vector<std::unique_ptr<C>> elemente_;
+};
+
+}  // namespace tk

@@ -1,0 +1,82 @@
+#include "toolkit/echtzeit.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <cmath>
+
+#include "toolkit/screen.h"
+
+namespace tk {
+
+EchteZeit::EchteZeit() {
+    uhr_.start();
+    planen();
+}
+
+double EchteZeit::uhr() const { return uhr_.nsecsElapsed() / 1e6; }
+
+void EchteZeit::planen() {
+    // Absolute beat times: waking late never shifts the beats that follow.
+    double warten = naechster_ * Taktdauer - uhr();
+    QTimer::singleShot(std::max(0, static_cast<int>(std::ceil(warten))), Qt::PreciseTimer, this,
+                       &EchteZeit::schlagen);
+}
+
+void EchteZeit::schlagen() {
+    double jetzt = uhr();
+    double soll = naechster_ * Taktdauer;
+    if (jetzt < soll - 0.05) {  // woke a little early
+        planen();
+        return;
+    }
+    // A late beat fires once; the beats it missed are dropped, not caught up.
+    long long nummer = naechster_;
+    naechster_ = std::max(naechster_ + 1, static_cast<long long>(std::floor(jetzt / Taktdauer)) + 1);
+    planen();  // before the timers, so nested modal loops keep the beat going
+    if (beobachter_) beobachter_(jetzt - soll);
+    schlag(nummer * Taktdauer);
+}
+
+void EchteZeit::modalLaufen(Screen& screen) {
+    QEventLoop schleife;
+    schleifen_[&screen] = &schleife;
+    schleife.exec();
+    schleifen_.erase(&screen);
+}
+
+void EchteZeit::modalBeendet(Screen& screen) {
+    auto it = schleifen_.find(&screen);
+    if (it != schleifen_.end()) it->second->quit();
+}
+
+void EchteZeit::meldungZeigen(const std::string& prompt, const std::string& titel) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(titel), QString::fromStdString(prompt),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+void EchteZeit::beenden() {
+    auto screens = Screen::alle();
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it) (*it)->unload();
+}
+
+void EchteZeit::fensterZeigen(QWidget& fenster, bool maximiert, bool zentriert) {
+    QScreen* bildschirm = QGuiApplication::primaryScreen();
+    QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1024, 768);
+    if (maximiert) {
+        // Right without a window manager too; with one, it maximizes as usual.
+        fenster.setGeometry(frei);
+        fenster.showMaximized();
+    } else {
+        if (zentriert) fenster.move(frei.center() - fenster.rect().center());
+        fenster.show();
+    }
+    fenster.raise();
+    fenster.activateWindow();
+}
+
+}  // namespace tk

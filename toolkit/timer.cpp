@@ -1,0 +1,58 @@
+#include "toolkit/timer.h"
+
+#include <algorithm>
+
+#include "toolkit/eventloop.h"
+#include "toolkit/screen.h"
+
+namespace tk {
+
+namespace {
+std::vector<Timer*>& registry() {
+    static std::vector<Timer*> timers;
+    return timers;
+}
+}  // namespace
+
+Timer::Timer(Screen* screen, TimerDesign design)
+    : Enabled(*this, Aspekt::Zeit, design.enabled),
+      Interval(*this, Aspekt::Zeit, design.interval),
+      screen_(*screen),
+      design_(design) {
+    screen->registriere(this);
+    registry().push_back(this);
+}
+
+Timer::~Timer() { std::erase(registry(), this); }
+
+const std::vector<Timer*>& Timer::alle() { return registry(); }
+
+void Timer::zuruecksetzen() {
+    Enabled.setzeIntern(design_.enabled);
+    Interval.setzeIntern(design_.interval);
+    laeuft_ = false;
+    geaendert(Aspekt::Zeit);
+}
+
+void Timer::zugriffPruefen() const {
+    if (!screen_.geladen()) meldeVerletzung("timer of an unloaded screen touched");
+}
+
+void Timer::geaendert(Aspekt) {
+    // Switching on or changing the interval starts a fresh wait.
+    faellig_ = EventLoop::aktuell().jetzt() + Interval.intern();
+}
+
+bool Timer::faelligUm(double zeit) const {
+    return Enabled.intern() && Interval.intern() > 0 && !laeuft_ && screen_.geladen() &&
+           zeit >= faellig_;
+}
+
+void Timer::ticken(double zeit) {
+    faellig_ = zeit + Interval.intern();
+    laeuft_ = true;
+    if (onTick) onTick();
+    laeuft_ = false;
+}
+
+}  // namespace tk

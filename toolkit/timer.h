@@ -1,0 +1,39 @@
+#pragma once
+// A timer of a screen, ticking on the 64 Hz beat while enabled and its screen is loaded.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "toolkit/design.h"
+#include "toolkit/eigenschaft.h"
+
+namespace tk {
+
+class Screen;
+
+class Timer : public Eigentuemer {
+public:
+    Timer(Screen* screen, TimerDesign design);
+    Timer(const Timer&) = delete;
+    ~Timer();
+
+    Eigenschaft<bool> Enabled;
+    Eigenschaft<int32_t> Interval;  // milliseconds
+    std::function<void()> onTick;
+
+    // Toolkit internals.
+    void zuruecksetzen();
+    bool faelligUm(double zeit) const;
+    void ticken(double zeit);
+    void zugriffPruefen() const override;
+    void geaendert(Aspekt) override;
+    static const std::vector<Timer*>& alle();
+
+private:
+    Screen& screen_;
+    const TimerDesign design_;
+    double faellig_ = 0;  // beat clock time of the next tick
+    bool laeuft_ = false;
+};
+
+}  // namespace tk

@@ -1,0 +1,196 @@
+#include "toolkit/widgets.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QPainter>
+#include <climits>
+
+#include "toolkit/control.h"
+#include "toolkit/screen.h"
+
+namespace tk::detail {
+
+QColor farbe(Farbe f) { return QColor::fromRgb(f & 0xFFFFFFu); }
+
+QFont schrift(const Schrift& s, const QFont& basis) {
+    if (s.name.empty()) return basis;
+    QFont f(QString::fromStdString(s.name));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(s.size);
+    f.setBold(s.bold);
+    f.setUnderline(s.underline);
+    return f;
+}
+
+namespace {
+struct Paar {
+    int qt, code;
+};
+constexpr Paar tasten[] = {
+    {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},       {Qt::Key_Return, 13}, {Qt::Key_Enter, 13},
+    {Qt::Key_Shift, 16},    {Qt::Key_Control, 17},  {Qt::Key_Alt, 18},    {Qt::Key_Pause, 19},
+    {Qt::Key_Escape, 27},   {Qt::Key_Space, 32},    {Qt::Key_PageUp, 33}, {Qt::Key_PageDown, 34},
+    {Qt::Key_End, 35},      {Qt::Key_Home, 36},     {Qt::Key_Left, 37},   {Qt::Key_Up, 38},
+    {Qt::Key_Right, 39},    {Qt::Key_Down, 40},     {Qt::Key_Insert, 45}, {Qt::Key_Delete, 46},
+};
+}  // namespace
+
+int klassischerCode(int k) {
+    for (const Paar& p : tasten)
+        if (p.qt == k) return p.code;
+    if ((k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z)) return k;  // same codes
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return 112 + (k - Qt::Key_F1);
+    return 0;
+}
+
+int qtTaste(int code) {
+    for (const Paar& p : tasten)
+        if (p.code == code) return p.qt;
+    if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z')) return code;
+    if (code >= 112 && code < 136) return Qt::Key_F1 + (code - 112);
+    return Qt::Key_unknown;
+}
+
+// --- Fenster ---------------------------------------------------------------
+
+Fenster::Fenster(Screen& screen, Qt::WindowFlags flags) : QWidget(nullptr, flags), screen_(screen) {
+    setFocusPolicy(Qt::StrongFocus);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, farbe(screen.design().back));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setWindowTitle(QString::fromStdString(screen.design().caption));
+    if (!screen.design().font.name.empty()) setFont(schrift(screen.design().font, font()));
+}
+
+void Fenster::keyPressEvent(QKeyEvent* e) {
+    // With key preview the screen has already seen a key meant for one of its controls.
+    QWidget* fokus = focusWidget();
+    bool schonGesehen = screen_.design().keyPreview && fokus && fokus != this;
+    if (!schonGesehen) screen_.tasteEmpfangen(klassischerCode(e->key()));
+}
+
+void Fenster::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    screen_.groesseEmpfangen(width(), height());
+}
+
+void Fenster::closeEvent(QCloseEvent* e) {
+    e->ignore();  // the unload hides the window
+    screen_.schliessen();
+}
+
+bool Tastenvorschau::eventFilter(QObject* ziel, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && ziel->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(ziel);
+        auto* fenster = qobject_cast<Fenster*>(w->window());
+        // Only the first delivery, to the focused control, not its way up to the window.
+        if (fenster && w != fenster && w == fenster->focusWidget()) {
+            Screen* screen = nullptr;
+            for (Screen* s : Screen::alle())
+                if (s->fenster() == fenster) screen = s;
+            if (screen && screen->design().keyPreview)
+                screen->tasteEmpfangen(klassischerCode(static_cast<QKeyEvent*>(e)->key()));
+        }
+    }
+    return QObject::eventFilter(ziel, e);
+}
+
+// --- painted controls ------------------------------------------------------
+
+Gemalt::Gemalt(Control& control, QWidget* parent) : QWidget(parent), control_(control) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Gemalt::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    control_.malen(p);
+}
+
+void Gemalt::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) control_.geklickt();
+}
+
+// --- Knopf -----------------------------------------------------------------
+
+Knopf::Knopf(Control& control, QWidget* parent) : QPushButton(parent) {
+    setAutoDefault(true);  // Enter clicks the focused button
+    if (control.design().back != Standardfarbe) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Button, farbe(control.design().back));
+        pal.setColor(QPalette::ButtonText, Qt::black);
+        setPalette(pal);
+    }
+    connect(this, &QPushButton::clicked, this, [&control] { control.geklickt(); });
+}
+
+// --- text boxes ------------------------------------------------------------
+
+namespace {
+void faerben(QWidget* w, const Design& d) {
+    QPalette pal = w->palette();
+    if (d.back != Standardfarbe) pal.setColor(QPalette::Base, farbe(d.back));
+    if (d.fore != Standardfarbe) pal.setColor(QPalette::Text, farbe(d.fore));
+    w->setPalette(pal);
+}
+}  // namespace
+
+Zeile::Zeile(TextBox& box, QWidget* parent) : QLineEdit(parent), box_(box) {
+    faerben(this, box.design());
+    setText(QString::fromStdString(box.Text.intern()));
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setDragEnabled(false);
+    setAcceptDrops(false);
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& text) { box_.textVomWidget(text.toStdString()); });
+}
+
+int Zeile::platz() const {
+    int max = box_.design().maxLength;
+    if (max <= 0) return INT_MAX;
+    return std::max(0, max - static_cast<int>(text().size() - selectedText().size()));
+}
+
+// The length limit binds what the player types or pastes, never what code sets.
+void Zeile::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Paste)) {
+        insert(QApplication::clipboard()->text().left(platz()));
+        return;
+    }
+    if (!e->text().isEmpty() && e->text().at(0).isPrint() && platz() < e->text().size()) {
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void Zeile::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::MiddleButton) return;  // no selection paste past the limit
+    QLineEdit::mousePressEvent(e);
+}
+
+void Zeile::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::MiddleButton) return;
+    QLineEdit::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton) box_.geklickt();
+}
+
+Mehrzeilig::Mehrzeilig(TextBox& box, QWidget* parent) : QPlainTextEdit(parent), box_(box) {
+    faerben(this, box.design());
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QString text = QString::fromStdString(box.Text.intern());
+    setPlainText(text.replace("\r\n", "\n"));
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        box_.textVomWidget(toPlainText().replace('\n', "\r\n").toStdString());
+    });
+}
+
+void Mehrzeilig::mouseReleaseEvent(QMouseEvent* e) {
+    QPlainTextEdit::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton) box_.geklickt();
+}
+
+}  // namespace tk::detail

@@ -1,0 +1,95 @@
+#pragma once
+// The Qt widgets behind the controls and screens. Only toolkit sources include this.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include "toolkit/design.h"
+
+namespace tk {
+class Screen;
+class Control;
+class Label;
+class Image;
+class TextBox;
+}  // namespace tk
+
+namespace tk::detail {
+
+QColor farbe(Farbe f);
+QFont schrift(const Schrift& s, const QFont& basis);
+int klassischerCode(int qtKey);
+int qtTaste(int klassischerCode);
+
+// The window of a screen.
+class Fenster : public QWidget {
+    Q_OBJECT
+public:
+    Fenster(Screen& screen, Qt::WindowFlags flags);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    Screen& screen_;
+};
+
+// Plain painted controls: labels, images, shapes, lines and picture boxes.
+class Gemalt : public QWidget {
+    Q_OBJECT
+public:
+    Gemalt(Control& control, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    Control& control_;
+};
+
+class Knopf : public QPushButton {
+    Q_OBJECT
+public:
+    Knopf(Control& control, QWidget* parent);
+};
+
+// One-line text box; the length limit binds typing and pasting only.
+class Zeile : public QLineEdit {
+    Q_OBJECT
+public:
+    Zeile(TextBox& box, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    int platz() const;  // characters that may still be typed
+    TextBox& box_;
+};
+
+class Mehrzeilig : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    Mehrzeilig(TextBox& box, QWidget* parent);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    TextBox& box_;
+};
+
+// Key preview: a screen that asks for it sees every key press before its controls.
+class Tastenvorschau : public QObject {
+    Q_OBJECT
+protected:
+    bool eventFilter(QObject* ziel, QEvent* e) override;
+};
+
+}  // namespace tk::detail

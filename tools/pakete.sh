@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what building, playing and testing need on Debian 12, where missing.
+set -euo pipefail
+pakete=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev fonts-liberation2
+        xvfb xauth xdotool x11-utils x11-apps)
+fehlt=()
+for p in "${pakete[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlt+=("$p")
+done
+if [ ${#fehlt[@]} -gt 0 ]; then
+  als_root=()
+  [ "$(id -u)" -eq 0 ] || als_root=(sudo)
+  "${als_root[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlt[@]}"
+fi
