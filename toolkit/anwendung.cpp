@@ -26,8 +26,11 @@ Anwendung::Anwendung(int& argc, char** argv, EventLoop* loop) {
         echt_ = std::make_unique<EchteZeit>();
         loop = echt_.get();
     }
+    loop_ = loop;
     EventLoop::installieren(loop);
 }
+
+EventLoop& Anwendung::loop() const { return *loop_; }
 
 Anwendung::~Anwendung() {
     EventLoop::installieren(nullptr);

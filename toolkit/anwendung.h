@@ -15,9 +15,12 @@ public:
     Anwendung(int& argc, char** argv, EventLoop* loop = nullptr);
     ~Anwendung();
 
+    EventLoop& loop() const;
+
 private:
     std::unique_ptr<QApplication> app_;
     std::unique_ptr<EventLoop> echt_;
+    EventLoop* loop_ = nullptr;
 };
 
 }  // namespace tk
