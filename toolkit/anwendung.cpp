@@ -21,7 +21,7 @@ Anwendung::Anwendung(int& argc, char** argv, EventLoop* loop) {
     QApplication::setWindowIcon(QIcon(":/assets/icon.png"));
     QGuiApplication::setDesktopFileName("kringlospiel");
     QApplication::setQuitOnLastWindowClosed(false);  // screens come and go; the start page ends the run
-    app_->installEventFilter(new detail::Tastenvorschau);
+    app_->installEventFilter(new detail::Tastenvorschau(app_.get()));
     if (!loop) {
         echt_ = std::make_unique<EchteZeit>();
         loop = echt_.get();

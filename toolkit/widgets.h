@@ -88,6 +88,9 @@ private:
 // Key preview: a screen that asks for it sees every key press before its controls.
 class Tastenvorschau : public QObject {
     Q_OBJECT
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject* ziel, QEvent* e) override;
 };
