@@ -1,5 +1,48 @@
 #include "highscore/highscoreliste.h"
 
 #include "program.h"
+#include "toolkit/zahlen.h"
 
-Highscoreliste::Highscoreliste(Program& program) : Screen({.caption = "Highscoreliste"}), program(program) {}
+namespace {
+
+// Row i of one column: its top at 240 + 720 i, white, centred.
+tk::Design Zeile(int i, float left, float width, std::string caption) {
+    return {.left = left, .top = 240.0f + 720.0f * static_cast<float>(i), .width = width, .height = 495,
+            .caption = std::move(caption), .back = 0xFFFFFF, .font = {"Arial", 15.75f, true},
+            .align = tk::Ausrichtung::Zentriert};
+}
+
+tk::Design PlatzZeile(int i) { return Zeile(i, 240, 615, std::to_string(i + 1) + "."); }
+tk::Design NamensZeile(int i) { return Zeile(i, 1320, 5175, "Ulvarin"); }
+tk::Design PunkteZeile(int i) {
+    static const char* const beispiel[] = {"2700", "2456", "1607", "1393", "1107", "998", "879", "794", "499", "300"};
+    return Zeile(i, 6840, 2415, beispiel[i]);
+}
+
+}  // namespace
+
+Highscoreliste::Highscoreliste(Program& program)
+    : Screen({.caption = "Highscoreliste", .back = 0x0000FF, .width = 11100, .height = 9210,
+              .border = tk::Rand::Keiner, .taskbar = false}),
+      Platz{this, {PlatzZeile(0), PlatzZeile(1), PlatzZeile(2), PlatzZeile(3), PlatzZeile(4), PlatzZeile(5),
+                   PlatzZeile(6), PlatzZeile(7), PlatzZeile(8), PlatzZeile(9)}},
+      Spielername{this, {NamensZeile(0), NamensZeile(1), NamensZeile(2), NamensZeile(3), NamensZeile(4),
+                         NamensZeile(5), NamensZeile(6), NamensZeile(7), NamensZeile(8), NamensZeile(9)}},
+      Punkte{this, {PunkteZeile(0), PunkteZeile(1), PunkteZeile(2), PunkteZeile(3), PunkteZeile(4), PunkteZeile(5),
+                    PunkteZeile(6), PunkteZeile(7), PunkteZeile(8), PunkteZeile(9)}},
+      program(program) {
+    Weg_Damit.onClick = [this] { Weg_Damit_Click(); };
+}
+
+// A place no player has taken yet (no name, no points) stays blank.
+void Highscoreliste::Load() {
+    program.module1.HighscoreLesen();
+    for (int i = 0; i < 10; ++i) {
+        const std::string& name = program.module1.Namen[static_cast<size_t>(i)];
+        int16_t punkte = program.module1.Punktzahlen[static_cast<size_t>(i)];
+        Spielername[i].Caption = name;
+        Punkte[i].Caption = name.empty() && punkte == 0 ? std::string() : tk::ZahlText(punkte);
+    }
+}
+
+void Highscoreliste::Weg_Damit_Click() { unload(); }

@@ -1,13 +1,24 @@
 #pragma once
 #include "toolkit/control.h"
+#include "toolkit/controlarray.h"
 #include "toolkit/screen.h"
 
 class Program;
 
+// The ten best results, as the highscore file holds them.
 class Highscoreliste : public tk::Screen {
 public:
     explicit Highscoreliste(Program& program);
 
+    tk::ControlArray<tk::Label, 10> Platz;
+    tk::ControlArray<tk::Label, 10> Spielername;
+    tk::ControlArray<tk::Label, 10> Punkte;
+    tk::Button Weg_Damit{this, {.left = 6960, .top = 8280, .width = 2535, .height = 495,
+                                .caption = "Zurück zur Startseite", .back = 0xFFFFFF, .font = {"Arial", 9.75f, true}}};
+
 private:
+    void Load() override;
+    void Weg_Damit_Click();
+
     Program& program;
 };

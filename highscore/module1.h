@@ -1,15 +1,27 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
 class Program;
 
-// The highscore table and its file.
+// The highscore table and its file highscore.txt: ten entries of two lines
+// each, name and score, best first.
 class Module1 {
 public:
+    // An empty directory means the one that holds the program.
     Module1(Program& program, std::string verzeichnis);
 
+    std::array<std::string, 10> Namen;
+    std::array<int16_t, 10> Punktzahlen{};
+
+    void HighscoreLesen();
+    void HighscoreSchreiben();
+
 private:
+    std::string Programmdatei() const;
+    std::string Ablage() const;  // where the table is kept
+
     Program& program;
     std::string verzeichnis_;
 };

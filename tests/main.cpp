@@ -3,7 +3,12 @@
 
 #include <QByteArray>
 #include <QtGlobal>
+#include <csignal>
+#include <cstdlib>
 #include <random>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "tests/testumgebung.h"
 #include "toolkit/anwendung.h"
@@ -24,6 +29,44 @@ TempVerzeichnis::TempVerzeichnis() {
 TempVerzeichnis::~TempVerzeichnis() {
     std::error_code egal;
     std::filesystem::remove_all(pfad_, egal);
+}
+
+Umgebungsvariable::Umgebungsvariable(std::string name, const std::string& wert) : name_(std::move(name)) {
+    if (const char* alt = std::getenv(name_.c_str())) vorher_ = alt;
+    setenv(name_.c_str(), wert.c_str(), 1);
+}
+
+Umgebungsvariable::~Umgebungsvariable() {
+    if (vorher_)
+        setenv(name_.c_str(), vorher_->c_str(), 1);
+    else
+        unsetenv(name_.c_str());
+}
+
+OhneVorrechte::OhneVorrechte() : warRoot_(geteuid() == 0) {
+    if (warRoot_ && seteuid(65534) != 0) ADD_FAILURE() << "cannot act as an unprivileged user";  // nobody
+}
+
+OhneVorrechte::~OhneVorrechte() {
+    if (warRoot_ && seteuid(0) != 0) ADD_FAILURE() << "cannot act as root again";
+}
+
+namespace {
+rlimit dateigroesse;
+void (*vorherigeBehandlung)(int) = nullptr;
+}  // namespace
+
+VolleFestplatte::VolleFestplatte() {
+    vorherigeBehandlung = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not the end of the process
+    getrlimit(RLIMIT_FSIZE, &dateigroesse);
+    rlimit voll = dateigroesse;
+    voll.rlim_cur = 8;
+    setrlimit(RLIMIT_FSIZE, &voll);
+}
+
+VolleFestplatte::~VolleFestplatte() {
+    setrlimit(RLIMIT_FSIZE, &dateigroesse);
+    std::signal(SIGXFSZ, vorherigeBehandlung);
 }
 
 SpielTest::SpielTest() {

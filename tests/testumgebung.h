@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "program.h"
 #include "toolkit/virtuellezeit.h"
@@ -20,6 +22,39 @@ public:
 
 private:
     std::filesystem::path pfad_;
+};
+
+// While it lives, the process acts as an unprivileged user where it runs as
+// root, so that directory permissions bind as they do for a player. POSIX only.
+class OhneVorrechte {
+public:
+    OhneVorrechte();
+    ~OhneVorrechte();
+    OhneVorrechte(const OhneVorrechte&) = delete;
+
+private:
+    bool warRoot_ = false;
+};
+
+// While it lives, no file of the process can grow beyond a few bytes, as on a
+// full disk; writes fail instead. POSIX only.
+class VolleFestplatte {
+public:
+    VolleFestplatte();
+    ~VolleFestplatte();
+    VolleFestplatte(const VolleFestplatte&) = delete;
+};
+
+// Sets an environment variable while it lives.
+class Umgebungsvariable {
+public:
+    Umgebungsvariable(std::string name, const std::string& wert);
+    ~Umgebungsvariable();
+    Umgebungsvariable(const Umgebungsvariable&) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> vorher_;
 };
 
 class SpielTest : public ::testing::Test {

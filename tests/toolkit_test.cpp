@@ -1,10 +1,13 @@
 // The toolkit on the offscreen platform with virtual time.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "tests/testumgebung.h"
 #include "toolkit/controlarray.h"
+#include "toolkit/datei.h"
 #include "toolkit/control.h"
 #include "toolkit/eventloop.h"
 #include "toolkit/screen.h"
@@ -233,4 +236,80 @@ TEST_F(ToolkitTest, MeldungUndBeendenWerdenAufgezeichnet) {
     EXPECT_EQ(zeit().meldungen[0].titel, "Titel");
     EXPECT_TRUE(zeit().beendet);
     EXPECT_FALSE(probe.geladen());
+}
+
+// --- Files -------------------------------------------------------------------
+
+namespace {
+
+std::string inhaltVon(const std::filesystem::path& pfad) {
+    std::ifstream datei(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), {}};
+}
+
+}  // namespace
+
+TEST(DateiTest, SchreibenUndLesenGebenDieBytesUnveraendertZurueckUndLegenDasVerzeichnisAn) {
+    TempVerzeichnis tmp;
+    std::string pfad = (tmp.pfad() / "neu" / "tiefer" / "daten.txt").string();
+    std::string bytes = std::string("Jürgen\r\n 12\r\nohne Ende\n\xFF\0x", 28);
+    ASSERT_TRUE(DateiSchreiben(pfad, bytes));
+    EXPECT_EQ(inhaltVon(pfad), bytes);
+    EXPECT_EQ(DateiLesen(pfad), bytes);
+    ASSERT_TRUE(DateiSchreiben(pfad, "kurz"));  // replaces, does not append
+    EXPECT_EQ(DateiLesen(pfad), "kurz");
+    EXPECT_EQ(DateiLesen((tmp.pfad() / "fehlt.txt").string()), std::nullopt);
+    EXPECT_EQ(DateiLesen(tmp.pfad().string()), std::nullopt);  // a directory is no file
+}
+
+TEST(DateiTest, EinGescheitertesSchreibenLaesstDieAlteDateiStehen) {
+    TempVerzeichnis tmp;
+    std::string pfad = (tmp.pfad() / "daten.txt").string();
+    ASSERT_TRUE(DateiSchreiben(pfad, "alt"));
+    {
+        VolleFestplatte voll;
+        for (size_t laenge : {100, 100000})  // through Qt's write buffer and past it
+            EXPECT_FALSE(DateiSchreiben(pfad, std::string(laenge, 'n'))) << laenge;
+    }
+    EXPECT_EQ(inhaltVon(pfad), "alt");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.pfad()), {}), 1);  // no temporary left behind
+
+    std::ofstream(tmp.pfad() / "datei") << "x";  // a file where a directory would have to be
+    EXPECT_FALSE(DateiSchreiben((tmp.pfad() / "datei" / "daten.txt").string(), "neu"));
+}
+
+TEST(DateiTest, BeschreibbarIstEinVerzeichnisNurWennEineDateiDarinEntstehenKann) {
+    TempVerzeichnis tmp;
+    EXPECT_TRUE(VerzeichnisBeschreibbar(tmp.pfad().string()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.pfad()), {}), 0);  // the probe is gone
+    EXPECT_FALSE(VerzeichnisBeschreibbar((tmp.pfad() / "fehlt").string()));
+
+    std::filesystem::permissions(tmp.pfad(), std::filesystem::perms(0555));
+    {
+        OhneVorrechte normalerBenutzer;
+        EXPECT_FALSE(VerzeichnisBeschreibbar(tmp.pfad().string()));
+    }
+    std::filesystem::permissions(tmp.pfad(), std::filesystem::perms(0755));
+}
+
+TEST(DateiTest, GueltigesUtf8ErsetztNurWasKeinUtf8Ist) {
+    struct Fall {
+        std::string text, erwartet;
+    } faelle[] = {
+        {"Jürgen Müller 😀", "Jürgen Müller 😀"},
+        {"J\xFCrgen", "J\uFFFDrgen"},              // Latin-1
+        {"ab\xE2\x82", "ab\uFFFD\uFFFD"},          // cut off in the middle of a character
+        {"\xC0\xAF", "\uFFFD\uFFFD"},              // overlong
+        {std::string("a\0b", 3), std::string("a\0b", 3)},
+        {"\uFEFFa", "\uFEFFa"},                   // kept at the start too
+        {"", ""},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(GueltigesUtf8(f.text), f.erwartet) << f.text;
+}
+
+TEST(DateiTest, DieVerzeichnisseDesProgramms) {
+    EXPECT_EQ(std::filesystem::path(Programmverzeichnis()), std::filesystem::read_symlink("/proc/self/exe").parent_path());
+    TempVerzeichnis tmp;
+    Umgebungsvariable daten("XDG_DATA_HOME", tmp.pfad().string());
+    EXPECT_EQ(std::filesystem::path(Benutzerdatenverzeichnis()), tmp.pfad() / "kringlospiel" / "kringlospiel");
 }
