@@ -62,18 +62,19 @@ std::string Module1::Programmdatei() const {
 // Next to the program; where that cannot be written (an installation for all
 // users), in the player's own data directory instead.
 std::string Module1::Ablage() const {
-    std::string programmverzeichnis = verzeichnis_.empty() ? tk::Programmverzeichnis() : verzeichnis_;
+    std::string programmdatei = Programmdatei();
     std::string eigenes = tk::Benutzerdatenverzeichnis();
-    if (tk::VerzeichnisBeschreibbar(programmverzeichnis) || eigenes.empty()) return Programmdatei();
+    if (eigenes.empty() || tk::VerzeichnisBeschreibbar(programmdatei.substr(0, programmdatei.rfind('/'))))
+        return programmdatei;
     return eigenes + "/" + Dateiname;
 }
 
 // A missing or short file gives empty places with 0 points.
 void Module1::HighscoreLesen() {
-    std::string ablage = Ablage();
+    std::string ablage = Ablage(), programmdatei = Programmdatei();
     std::optional<std::string> inhalt = tk::DateiLesen(ablage);
     // A player's own table starts as the copy next to the program.
-    if (!inhalt && ablage != Programmdatei()) inhalt = tk::DateiLesen(Programmdatei());
+    if (!inhalt && ablage != programmdatei) inhalt = tk::DateiLesen(programmdatei);
 
     std::string_view text = inhalt ? std::string_view(*inhalt) : std::string_view();
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // byte order mark of some editors
