@@ -2,4 +2,38 @@
 
 #include "program.h"
 
-Monsterwahl::Monsterwahl(Program& program) : Screen({.caption = "Monsterauswahl"}), program(program) {}
+Monsterwahl::Monsterwahl(Program& program)
+    : Screen({.caption = "Monsterauswahl", .back = 0x8080FF, .width = 11265, .height = 7875}), program(program) {
+    // The frames lie over the images.
+    zeichenfolge({&Monstername, &Line5, &Marker[0], &Marker[1], &Marker[2], &Marker[3], &Marker[4], &monster[0],
+                  &monster[1], &monster[2], &monster[3], &monster[4], &Auswählen, &Abbruch});
+    monster.onClick([this](int i) { monster_Click(i); });
+    Auswählen.onClick = [this] { Auswählen_Click(); };
+    Abbruch.onClick = [this] { Abbruch_Click(); };
+}
+
+void Monsterwahl::Load() {
+    MarkerAus();
+    Monsternamen = {"Redieon, der Königs-Raptor", "Gravkav, der Keulen-Totenschädel", "Grimp, der mit dem Karies",
+                    "Hollidir, das Großmaul", "Darkbat, der Unheimliche"};
+}
+
+void Monsterwahl::MarkerAus() {
+    for (int i = 0; i < Marker.size(); ++i) Marker[i].Visible = false;
+}
+
+void Monsterwahl::monster_Click(int index) {
+    MarkerAus();
+    Marker[index].Visible = true;
+    Monstername.Caption = Monsternamen[static_cast<size_t>(index)];
+    Auswahl = static_cast<int16_t>(index);
+    Auswählen.Visible = true;
+}
+
+void Monsterwahl::Auswählen_Click() {
+    program.startseite.Monster.Picture = monster[Auswahl].Picture;
+    program.MonsterGewaehlt = true;
+    unload();
+}
+
+void Monsterwahl::Abbruch_Click() { unload(); }

@@ -1,8 +1,36 @@
 #include "menu/startseite.h"
 
 #include "program.h"
+#include "toolkit/eventloop.h"
 
 Startseite::Startseite(Program& program)
     : Screen({.caption = "Das leckerste Kringlospiel", .back = 0xFF00FF, .width = 10875, .height = 9225,
               .maximized = true}),
-      program(program) {}
+      program(program) {
+    Start.onClick = [this] { Start_Click(); };
+    monsterauswahl.onClick = [this] { monsterauswahl_Click(); };
+    A.onClick = [this] { A_Click(); };
+    Highscore.onClick = [this] { Highscore_Click(); };
+    Ende.onClick = [this] { Ende_Click(); };
+}
+
+void Startseite::Load() { program.MonsterGewaehlt = false; }
+
+void Startseite::Start_Click() {
+    // The name is checked first; a name of blanks is a name.
+    if (Spielername.Text().empty()) {
+        tk::Meldung("Bitte geben Sie IHREN Namen in das Textfeld ein!", "KEIN NAME");
+    } else if (program.MonsterGewaehlt) {
+        program.form1.showModal();  // one game; back here when the field has unloaded itself
+    } else {
+        tk::Meldung("Bitte suchen Sie sich ein Monster in 'Monsterauswahl' aus!", "KEIN MONSTER!");
+    }
+}
+
+void Startseite::monsterauswahl_Click() { program.monsterwahl.showModal(); }
+
+void Startseite::A_Click() { program.anleitung.showModal(); }
+
+void Startseite::Highscore_Click() { program.highscoreliste.showModal(); }
+
+void Startseite::Ende_Click() { tk::Beenden(); }

@@ -1,0 +1,70 @@
+// The instructions: the fixed text, fresh at every opening.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/testumgebung.h"
+
+namespace {
+
+std::string regeln() {
+    const char* zeilen[] = {
+        "Als erstes tippst du deinen Namen in das Feld ein.Such dir ",
+        "dann ein Monster aus \"Monsterauswahl\" aus. Wenn du ",
+        "das getan hast, klicke auf \"Spiel ",
+        "starten\". Dann beginnt das Spiel. Die grünen Kringlos und die ",
+        "gelben Kringlos musst ",
+        "du fangen, die braunen nicht. Wenn du einen gelben Kringlo ",
+        "fängst, dann bekommst du 10 Punkte.  Wenn du einen ",
+        "grünen Kringlo fängst, bekommst du 1 Punkt. Wenn du einen ",
+        "braunen Kringlo fängst, wird der Balken kleiner. ",
+        "Wenn der Balken kleiner als das Monster ist, hast du verloren. ",
+        "Wenn du die Eingabetaste drückst kommst du ",
+        "zum Kiosk.Dort kannst du Balken für Punkte kaufen. Wenn du ",
+        "genug Balken gekauft hast klick auf \"Kaufen\" ",
+        "und das Spiel geht weiter. Im 2. Level kommt eine ",
+        "Bombe,die dich,wenn du sie ",
+        "fängst, sofort tötet.",
+    };
+    std::string text;
+    for (const char* zeile : zeilen) text += std::string(zeile) + "\r\n";
+    return text;
+}
+
+class AnleitungTest : public SpielTest {
+protected:
+    Anleitung& anleitung() { return program->anleitung; }
+    Startseite& start() { return program->startseite; }
+};
+
+}  // namespace
+
+TEST_F(AnleitungTest, JedesOeffnenZeigtDenTextFrischAuchNachDemTippen) {
+    zeit().wenn(start(), [this] {
+        for (int besuch = 0; besuch < 2; ++besuch) {
+            SCOPED_TRACE(besuch);
+            zeit().wenn(anleitung(), [this] {
+                EXPECT_EQ(anleitung().Text1.Text(), regeln());
+                EXPECT_EQ(anleitung().fokus(), &anleitung().Text1);
+                anleitung().Text1.tippen("Quatsch");
+                EXPECT_NE(anleitung().Text1.Text(), regeln());
+                ASSERT_TRUE(anleitung().Command1.klick());
+            });
+            ASSERT_TRUE(start().A.klick());
+            EXPECT_FALSE(anleitung().geladen());
+            EXPECT_TRUE(start().geladen());
+        }
+        start().unload();
+    });
+    start().showModal();
+}
+
+TEST_F(AnleitungTest, FensterUndTextfeldSindRot) {
+    zeit().wenn(anleitung(), [this] {
+        EXPECT_EQ(anleitung().ScaleWidth(), 11070.0f);
+        EXPECT_EQ(anleitung().pixel(5, 3), 0xFF0000u);     // the screen above the box
+        EXPECT_EQ(anleitung().pixel(700, 460), 0xFF0000u); // the box, below its last line
+        anleitung().schliessen();
+    });
+    anleitung().showModal();
+}
