@@ -1,9 +1,6 @@
 #include "menu/anleitung.h"
 
-#include "program.h"
-
-Anleitung::Anleitung(Program& program)
-    : Screen({.caption = "Anleitung", .back = 0xFF0000, .width = 11070, .height = 9255}), program(program) {
+Anleitung::Anleitung(Program&) : Screen({.caption = "Anleitung", .back = 0xFF0000, .width = 11070, .height = 9255}) {
     Command1.onClick = [this] { Command1_Click(); };
 }
 

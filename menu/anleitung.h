@@ -36,6 +36,4 @@ private:
         "und das Spiel geht weiter. Im 2. Level kommt eine \r\n"
         "Bombe,die dich,wenn du sie \r\n"
         "fängst, sofort tötet.\r\n";
-
-    Program& program;
 };
