@@ -1,5 +1,6 @@
 #!/bin/sh
-# Re-renders all PNGs of the game from their SVG sources (needs rsvg-convert).
+# Re-renders all PNGs of the game from their SVG sources (needs rsvg-convert),
+# and the Windows icon from the icon's PNGs (needs ImageMagick's convert).
 set -e
 cd "$(dirname "$0")"
 r() { rsvg-convert -w "$2" -h "$3" "$1.svg" -o "${4:-$1}.png"; }
@@ -13,4 +14,8 @@ r explosion 50  50
 r gameover 150 150
 r icon      32  32
 r icon      48  48 icon48
-echo "rendered all PNGs"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+r icon      16  16 "$tmp/icon16"
+convert "$tmp/icon16.png" icon.png icon48.png icon.ico
+echo "rendered all PNGs and icon.ico"
