@@ -98,11 +98,11 @@ protected:
         return zeilen;
     }
 
-    // The list opened from the start page.
+    // The list opened with the start page's button "Highscoreliste".
     std::vector<std::string> listeVonDerStartseite() {
         std::vector<std::string> gezeigt;
         zeit().wenn(program->startseite, [&] {
-            program->highscoreliste.showModal();
+            EXPECT_TRUE(program->startseite.Highscore.klick());
             program->startseite.unload();
         });
         zeit().wenn(program->highscoreliste, [&] {
