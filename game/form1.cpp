@@ -1,8 +1,247 @@
 #include "game/form1.h"
 
+#include <charconv>
+#include <optional>
+#include <string>
+
 #include "program.h"
+#include "toolkit/zahlen.h"
+
+namespace {
+// The whole text as a whole number, or nothing.
+std::optional<int> GanzeZahl(const std::string& text) {
+    int wert = 0;
+    auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    if (text.empty() || fehler != std::errc() || ende != text.data() + text.size()) return std::nullopt;
+    return wert;
+}
+
+// Sums of positions and sizes are worked out in double; assigning them stores a float.
+double D(float x) { return x; }
+
+std::string ZeitText(int16_t sekunden) { return "Zeit: " + tk::ZahlText(sekunden) + "sec"; }
+}  // namespace
 
 Form1::Form1(Program& program)
     : Screen({.back = 0x00FF00, .width = 11235, .height = 9705, .maximized = true, .border = tk::Rand::Keiner,
               .controlBox = false, .keyPreview = true, .font = {"System", 9.75f, true}}),
-      program(program) {}
+      program(program) {
+    zeichenfolge({&Explosion, &Bombe, &Pausenanzeige, &Levelanzeige, &kringlo[7], &Zeitanzeige, &Balken,
+                  &Punkteanzeige, &kringlo[6], &kringlo[5], &kringlo[4], &kringlo[3], &kringlo[2], &kringlo[1],
+                  &kringlo[0], &Monster});
+    Kanone.onTick = [this] { Kanone_Tick(); };
+    ExE.onTick = [this] { ExE_Tick(); };
+    Bomber.onTick = [this] { Bomber_Tick(); };
+    Uhr.onTick = [this] { Uhr_Tick(); };
+    Timer1.onTick = [this] { Timer1_Tick(); };
+}
+
+void Form1::Load() {
+    tk::ZufallSaeenAusUhr();
+    for (int16_t& tempo : Tempo)
+        tempo = static_cast<int16_t>(tk::RundeGanz(100 + tk::Abrunden(D(tk::Zufall()) * 400)));
+    Zeit = 60;
+    Punkte = 0;
+    Level = 1;
+    Zeitanzeige.Caption = ZeitText(Zeit);
+    const tk::Bild& gewaehlt = program.startseite.Monster.Picture;
+    if (!gewaehlt.leer()) Monster.Picture = gewaehlt;  // takes the picture's own size
+}
+
+// The bar lies on the bottom edge at full width, the monster stands on it.
+void Form1::Resize() {
+    Balken.Top = D(ScaleHeight()) - Balken.Height;
+    Balken.Left = 20;
+    Balken.Width = D(ScaleWidth()) - 40;
+    Monster.Top = D(ScaleHeight()) - Monster.Height - Balken.Height;
+}
+
+void Form1::KeyDown(int keyCode) {
+    const bool pause = Pausenanzeige.Visible;
+    if (keyCode == tk::Taste::Leertaste && pause) {
+        Level = static_cast<int16_t>(Level + 1);
+        Levelanzeige.Caption = "Level: " + tk::ZahlText(Level);
+        Pausenanzeige.Visible = false;
+        Uhr.Enabled = true;
+        Timer1.Enabled = true;
+        KanoneLaden();
+        Zeit = 60;
+        Zeitanzeige.Caption = ZeitText(Zeit);
+    }
+    if (keyCode == tk::Taste::Escape) {
+        unload();
+        return;
+    }
+    if (keyCode == tk::Taste::Links) {
+        Monster.Left = D(Monster.Left) - 200;
+        MonsterAufBalken();
+    }
+    if (keyCode == tk::Taste::Rechts) {
+        Monster.Left = D(Monster.Left) + 200;
+        // Only the right end is checked here.
+        const double rechts = D(Balken.Left) + Balken.Width - Monster.Width;
+        if (Monster.Left > rechts) Monster.Left = rechts;
+    }
+    if (keyCode == tk::Taste::Enter && !Pausenanzeige.Visible) {
+        TimerAnhalten();
+        program.kiosk.showModal();
+        Punkteanzeige.Caption = "Punkte: " + tk::ZahlText(Punkte);  // the shop may have spent some
+        TimerFortsetzen();
+    }
+}
+
+void Form1::Timer1_Tick() {
+    for (int i = 0; i < kringlo.size(); ++i) {
+        tk::Shape& k = kringlo[i];
+        k.Top = D(k.Top) + Tempo[i];
+        if (Kollision(Monster, k)) {
+            std::optional<int> art = GanzeZahl(k.Tag);
+            if (art == 1) {
+                PunkteDazu(1);
+            } else if (art != 2) {
+                if (!BalkenKuerzen()) return;  // lost: the field is gone
+            } else {
+                PunkteDazu(10);
+            }
+            KringloNeu(i);
+        }
+        if (k.Top > ScaleHeight()) KringloNeu(i);
+    }
+}
+
+void Form1::Uhr_Tick() {
+    Zeit = static_cast<int16_t>(Zeit - 1);
+    Zeitanzeige.Caption = ZeitText(Zeit);
+    if (Zeit != 0) return;
+    Timer1.Enabled = false;
+    Uhr.Enabled = false;
+    if (Level == 1) {
+        Pausenanzeige.Visible = true;
+        return;
+    }
+    TimerAnhalten();
+    program.gewonnen.showModal();
+    unload();
+}
+
+// The throw: from the left or the right edge, with a sideways step that dies
+// away over the ScaleHeight / 320 steps the bomb needs to fall through.
+void Form1::Kanone_Tick() {
+    if (tk::Zufall() < 0.5f) {
+        BombeSchritt = static_cast<int16_t>(tk::RundeGanz(tk::Abrunden(D(tk::Zufall()) * 1000 + 200)));
+        Bombe.Left = -Bombe.Width();
+    } else {
+        BombeSchritt = static_cast<int16_t>(tk::RundeGanz(-tk::Abrunden(D(tk::Zufall()) * 1000 + 200)));
+        Bombe.Left = ScaleWidth();
+    }
+    // Only a window without height leaves the range; its bomb is gone after the first step.
+    BombeBremse = tk::RundeGanz16(BombeSchritt / (D(ScaleHeight()) / 320)).value_or(0);
+    Bombe.Top = 0;
+    Bombe.Visible = true;
+    Bomber.Enabled = true;
+    Kanone.Enabled = false;
+}
+
+void Form1::Bomber_Tick() {
+    Bombe.Top = D(Bombe.Top) + 320;
+    Bombe.Left = D(Bombe.Left) + BombeSchritt;
+    BombeSchritt = tk::Summe16Begrenzt(BombeSchritt, -BombeBremse);
+    if (Kollision(Monster, Bombe)) {
+        Monster.Visible = false;
+        Explodieren();
+        TimerAnhalten();
+        program.gameOver.showModal();
+        unload();
+        return;
+    }
+    if (Kollision(Balken, Bombe)) {
+        Explodieren();
+        KanoneLaden();
+    }
+    if (Bombe.Top > ScaleHeight()) {
+        Bomber.Enabled = false;
+        Bombe.Visible = false;
+        KanoneLaden();
+    }
+}
+
+void Form1::ExE_Tick() {
+    Explosion.Visible = false;
+    ExE.Enabled = false;
+}
+
+// Rectangles that only share an edge overlap too.
+bool Form1::Kollision(const tk::Control& a, const tk::Control& b) {
+    const double aL = a.Left, aT = a.Top, aB = a.Width, aH = a.Height;
+    const double bL = b.Left, bT = b.Top, bB = b.Width, bH = b.Height;
+    const bool getrennt = aT > bT + bH || bT > aT + aH || aL > bL + bB || bL > aL + aB;
+    return !getrennt;
+}
+
+// Only baskets bought with negative counts can push the points to the edge of
+// their range; they stay there instead of wrapping.
+void Form1::PunkteDazu(int n) {
+    Punkte = tk::Summe16Begrenzt(Punkte, n);
+    Punkteanzeige.Caption = "Punkte: " + tk::ZahlText(Punkte);
+}
+
+void Form1::MonsterAufBalken() {
+    const double balkenEnde = D(Balken.Left) + Balken.Width;
+    if (Balken.Left > Monster.Left)
+        Monster.Left = Balken.Left;
+    else if (D(Monster.Left) + Monster.Width > balkenEnde)
+        Monster.Left = balkenEnde - Monster.Width;
+}
+
+// Back above the top edge, at a column where it lies wholly inside the window.
+void Form1::KringloNeu(int i) {
+    tk::Shape& k = kringlo[i];
+    k.Top = -k.Height();
+    k.Left = tk::Abrunden(D(tk::Zufall()) * (D(ScaleWidth()) - k.Width));
+}
+
+// The bar loses 200 twips at each end; false when that lost the game.
+bool Form1::BalkenKuerzen() {
+    Balken.Left = D(Balken.Left) + 200;
+    Balken.Width = D(Balken.Width) - 400;
+    MonsterAufBalken();
+    if (Monster.Width >= Balken.Width) {
+        TimerAnhalten();
+        program.gameOver.showModal();
+        unload();
+        return false;
+    }
+    return true;
+}
+
+void Form1::KanoneLaden() {
+    Kanone.Interval = static_cast<int32_t>(tk::Abrunden(D(tk::Zufall()) * 4000 + 1000));
+    Kanone.Enabled = true;
+}
+
+// The explosion is centred on the bomb, which is gone.
+void Form1::Explodieren() {
+    Explosion.Left = D(Bombe.Left) - (D(Explosion.Width) - Bombe.Width) / 2;
+    Explosion.Top = D(Bombe.Top) - (D(Explosion.Height) - Bombe.Height) / 2;
+    Explosion.Visible = true;
+    Bombe.Visible = false;
+    ExE.Enabled = true;
+    Bomber.Enabled = false;
+}
+
+void Form1::TimerAnhalten() {
+    TimerStand = {Bomber.Enabled, Kanone.Enabled, ExE.Enabled, Uhr.Enabled, Timer1.Enabled};
+    Bomber.Enabled = false;
+    Kanone.Enabled = false;
+    ExE.Enabled = false;
+    Timer1.Enabled = false;
+    Uhr.Enabled = false;
+}
+
+void Form1::TimerFortsetzen() {
+    Bomber.Enabled = TimerStand[0];
+    Kanone.Enabled = TimerStand[1];
+    ExE.Enabled = TimerStand[2];
+    Uhr.Enabled = TimerStand[3];
+    Timer1.Enabled = TimerStand[4];
+}

@@ -72,12 +72,16 @@ VolleFestplatte::~VolleFestplatte() {
 SpielTest::SpielTest() {
     zeit().zuruecksetzen();
     tk::ZufallSaeen(4711);
+    tk::ZufallSaatStattUhr(4711);  // each game of a test starts the same way
+    tk::ZufallVorgeben({});
     program = std::make_unique<Program>(verzeichnis.pfad().string());
 }
 
 SpielTest::~SpielTest() {
     program.reset();
     zeit().zuruecksetzen();
+    tk::ZufallSaatStattUhr(std::nullopt);
+    tk::ZufallVorgeben({});
 }
 
 int main(int argc, char** argv) {

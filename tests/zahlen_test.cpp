@@ -80,3 +80,23 @@ TEST(Zufall, LiegtInNullBisEinsUndIstSaebar) {
     for (int i = 0; i < 10000; ++i) summe += Zufall();
     EXPECT_NEAR(summe / 10000, 0.5, 0.02);
 }
+
+TEST(Zufall, VorgegebeneWerteKommenZuerstUndDieFesteSaatErsetztDieUhr) {
+    ZufallSaatStattUhr(7);
+    ZufallSaeenAusUhr();
+    float ausSaat = Zufall();
+    ZufallSaeen(7);
+    EXPECT_EQ(Zufall(), ausSaat);  // seeding "from the clock" gave seed 7
+
+    ZufallSaeen(7);
+    ZufallVorgeben({0.25f, 0.0f});
+    EXPECT_EQ(Zufall(), 0.25f);
+    EXPECT_EQ(Zufall(), 0.0f);
+    EXPECT_EQ(Zufall(), ausSaat);  // then the generator goes on where it stood
+
+    ZufallVorgeben({0.5f});
+    ZufallVorgeben({});  // replaces, so nothing is left
+    ZufallSaeen(7);
+    EXPECT_EQ(Zufall(), ausSaat);
+    ZufallSaatStattUhr(std::nullopt);
+}

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <deque>
 #include <random>
 
 namespace tk {
@@ -64,9 +65,16 @@ std::mt19937& generator() {
     static std::mt19937 g{12345u};
     return g;
 }
+std::optional<uint32_t> saatStattUhr;
+std::deque<float> vorgegeben;
 }  // namespace
 
 float Zufall() {
+    if (!vorgegeben.empty()) {
+        float wert = vorgegeben.front();
+        vorgegeben.pop_front();
+        return wert;
+    }
     // 24 random bits give every float in [0, 1) on a 2^-24 grid; never 1.
     return static_cast<float>(generator()() >> 8) * (1.0f / 16777216.0f);
 }
@@ -74,9 +82,14 @@ float Zufall() {
 void ZufallSaeen(uint32_t seed) { generator().seed(seed); }
 
 void ZufallSaeenAusUhr() {
+    if (saatStattUhr) return ZufallSaeen(*saatStattUhr);
     auto t = std::chrono::steady_clock::now().time_since_epoch().count() ^
              std::chrono::system_clock::now().time_since_epoch().count();
     ZufallSaeen(static_cast<uint32_t>(t ^ (t >> 32)));
 }
+
+void ZufallSaatStattUhr(std::optional<uint32_t> saat) { saatStattUhr = saat; }
+
+void ZufallVorgeben(std::vector<float> werte) { vorgegeben.assign(werte.begin(), werte.end()); }
 
 }  // namespace tk

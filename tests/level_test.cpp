@@ -1,0 +1,186 @@
+// The clock, the pause between the levels, the end of the game and the shop's freeze.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "tests/spielfeld.h"
+
+namespace Taste = tk::Taste;
+
+namespace {
+std::array<float, 8> hoehen(Form1& f) {
+    std::array<float, 8> tops;
+    for (int i = 0; i < 8; ++i) tops[i] = f.kringlo[i].Top;
+    return tops;
+}
+}  // namespace
+
+TEST_F(FeldTest, NachSechzigSekundenPausiertLevelEinsOhneDassDieKanoneSchiesst) {
+    spielen([&] {
+        Form1& f = feld();
+        for (int s = 59; s >= 0; --s) {
+            zeit().advance(1000);
+            ASSERT_TRUE(f.geladen());
+            EXPECT_EQ(f.Zeitanzeige.Caption(), "Zeit: " + std::to_string(s) + "sec");
+            EXPECT_FALSE(f.Kanone.Enabled());
+            EXPECT_FALSE(f.Bombe.Visible());
+            EXPECT_EQ(f.Pausenanzeige.Visible(), s == 0);
+        }
+        EXPECT_EQ(timer(), std::vector<bool>(5, false));
+        EXPECT_EQ(f.Levelanzeige.Caption(), "  Level: 1");
+
+        // The kringlos stand still, the cannon stays quiet, the monster still walks.
+        auto stand = hoehen(f);
+        zeit().advance(10000);
+        EXPECT_EQ(hoehen(f), stand);
+        EXPECT_FALSE(f.Bombe.Visible());
+        EXPECT_EQ(f.Zeitanzeige.Caption(), "Zeit: 0sec");
+        float links = f.Monster.Left;
+        f.taste(Taste::Links);
+        EXPECT_EQ(f.Monster.Left(), links - 200);
+
+        f.taste(Taste::Enter);  // no shop in the pause
+        EXPECT_EQ(timer(), std::vector<bool>(5, false));
+        EXPECT_TRUE(f.Pausenanzeige.Visible());
+    });
+}
+
+TEST_F(FeldTest, DieLeertasteStartetLevelZweiMitSechzigSekundenUndScharferKanone) {
+    spielen([&] {
+        Form1& f = feld();
+        bisZurPause();
+        auto stand = hoehen(f);
+        tk::ZufallVorgeben({0.25f});
+        f.taste(Taste::Leertaste);
+        EXPECT_EQ(f.Levelanzeige.Caption(), "Level: 2");
+        EXPECT_EQ(f.Zeitanzeige.Caption(), "Zeit: 60sec");
+        EXPECT_FALSE(f.Pausenanzeige.Visible());
+        EXPECT_EQ(timer(), (std::vector<bool>{false, true, false, true, true}));
+        EXPECT_EQ(f.Kanone.Interval(), 2000);  // 0.25 * 4000 + 1000
+
+        schlaege(1);  // the kringlos fall on from where they stopped
+        for (int i = 0; i < 8; ++i)
+            if (f.kringlo[i].Top() != -f.kringlo[i].Height()) {
+                EXPECT_EQ(f.kringlo[i].Top(), stand[i] + f.Tempo[i]);
+            }
+
+        f.taste(Taste::Leertaste);  // only the pause knows Space
+        EXPECT_EQ(f.Levelanzeige.Caption(), "Level: 2");
+        EXPECT_EQ(f.Level, 2);
+        zeit().advance(1000 - Takt);
+        EXPECT_EQ(f.Zeitanzeige.Caption(), "Zeit: 59sec");
+        EXPECT_FALSE(f.Bombe.Visible());
+        zeit().advance(1000);
+        EXPECT_TRUE(f.Bombe.Visible());  // 2000 ms after Space
+    });
+}
+
+TEST_F(FeldTest, LeertasteWaehrendDesSpielsAendertNichts) {
+    spielen([&] {
+        Form1& f = feld();
+        zeit().advance(1000);
+        f.taste(Taste::Leertaste);
+        EXPECT_EQ(f.Level, 1);
+        EXPECT_EQ(f.Levelanzeige.Caption(), "  Level: 1");
+        EXPECT_EQ(f.Zeitanzeige.Caption(), "Zeit: 59sec");
+        EXPECT_EQ(timer(), (std::vector<bool>{false, false, false, true, true}));
+    });
+}
+
+TEST_F(FeldTest, AmEndeVonLevelZweiKommtDerGewinnbildschirmUeberDemStehendenFeld) {
+    bool gewonnenGezeigt = false;
+    spielen([&] {
+        Form1& f = feld();
+        levelZwei();
+        schlaege(1);
+        f.kringlo[7].Left = f.Monster.Left;  // a yellow catch
+        f.kringlo[7].Top = f.Monster.Top() - f.Tempo[7];
+        schlaege(1);
+        ASSERT_GE(f.Punkte, 10);
+        f.Zeit = 1;
+        zeit().wenn(program->gewonnen, [&] {
+            gewonnenGezeigt = true;
+            ASSERT_TRUE(f.geladen());
+            EXPECT_EQ(f.Zeitanzeige.Caption(), "Zeit: 0sec");
+            const int16_t punkte = program->form1.Punkte;
+            EXPECT_EQ(f.Punkteanzeige.Caption(), "Punkte: " + std::to_string(punkte));
+            EXPECT_EQ(timer(), std::vector<bool>(5, false));
+            auto stand = hoehen(f);
+            float bombe = f.Bombe.Top;
+            zeit().advance(3000);
+            EXPECT_EQ(hoehen(f), stand);
+            EXPECT_EQ(f.Bombe.Top(), bombe);
+            EXPECT_EQ(program->form1.Punkte, punkte);
+            program->gewonnen.unload();
+        });
+        zeit().advance(1000);
+        EXPECT_FALSE(f.geladen());
+        EXPECT_TRUE(program->startseite.geladen());
+    });
+    EXPECT_TRUE(gewonnenGezeigt);
+}
+
+TEST_F(FeldTest, EnterOeffnetDenKioskMitStehendemFeldUndDanachGehtEsWeiter) {
+    bool kioskGezeigt = false;
+    spielen([&] {
+        Form1& f = feld();
+        levelZwei();
+        bombeWerfen(0.9f, 0.3f);
+        schlaege(2);
+        const auto vorher = timer();
+        ASSERT_EQ(vorher, (std::vector<bool>{true, false, false, true, true}));
+        const float bombe = f.Bombe.Top;
+        zeit().wenn(program->kiosk, [&] {
+            kioskGezeigt = true;
+            EXPECT_EQ(timer(), std::vector<bool>(5, false));
+            zeit().advance(2000);
+            EXPECT_EQ(f.Bombe.Top(), bombe);
+            EXPECT_EQ(f.Zeitanzeige.Caption(), "Zeit: 59sec");
+            program->form1.Punkte = 4;  // as a purchase leaves them
+            program->kiosk.unload();
+        });
+        f.taste(Taste::Enter);
+        EXPECT_TRUE(kioskGezeigt);
+        EXPECT_EQ(f.Punkteanzeige.Caption(), "Punkte: 4");
+        EXPECT_EQ(timer(), vorher);
+        schlaege(1);
+        EXPECT_EQ(f.Bombe.Top(), bombe + 320);
+    });
+}
+
+TEST_F(FeldTest, TimerAnhaltenUndFortsetzenStelltJedenZustandWiederHer) {
+    struct Fall {
+        const char* name;
+        std::function<void()> vorbereiten;
+        std::vector<bool> erwartet;  // Bomber, Kanone, ExE, Uhr, Timer1
+    } faelle[] = {
+        {"Level 1", [] {}, {false, false, false, true, true}},
+        {"Pause", [this] { bisZurPause(); }, {false, false, false, false, false}},
+        {"Kanone wartet", [this] { levelZwei(); }, {false, true, false, true, true}},
+        {"Bombe fliegt", [this] { levelZwei(); bombeWerfen(0.2f, 0.2f); }, {true, false, false, true, true}},
+        {"Explosion und Kanone wartet",
+         [this] {
+             levelZwei();
+             bombeWerfen(0.2f, 0.2f);
+             Form1& f = feld();
+             f.Bombe.Left = 20000;  // over the bar, away from the monster
+             f.Bombe.Top = f.Balken.Top() - 1095 - 320;
+             schlaege(1);
+         },
+         {false, true, true, true, true}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        spielen([&] {
+            fall.vorbereiten();
+            ASSERT_EQ(timer(), fall.erwartet);
+            const int kanone = feld().Kanone.Interval;
+            feld().TimerAnhalten();
+            EXPECT_EQ(timer(), std::vector<bool>(5, false));
+            feld().TimerFortsetzen();
+            EXPECT_EQ(timer(), fall.erwartet);
+            EXPECT_EQ(feld().Kanone.Interval(), kanone);
+        });
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+// Playing on the field: a game is started from the loaded start page, as the
+// player does, and the test plays it on virtual time.
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/testumgebung.h"
+#include "toolkit/eventloop.h"
+#include "toolkit/zahlen.h"
+
+class FeldTest : public SpielTest {
+protected:
+    static constexpr double Takt = tk::EventLoop::Taktdauer;
+
+    Form1& feld() { return program->form1; }
+
+    // Opens the field with `monster` chosen on the start page and plays `spiel`
+    // on it; a game still running afterwards is abandoned with Escape. The game
+    // starts on a beat, so from then on every beat is one fall tick.
+    void spielen(std::function<void()> spiel, const std::string& monster = "monster0.png") {
+        zeit().wenn(program->startseite, [this, monster] {
+            program->startseite.Monster.Picture = tk::Bild(monster);
+            zeit().advance(Takt - std::fmod(zeit().jetzt(), Takt));
+            program->form1.showModal();
+            program->startseite.unload();
+        });
+        zeit().wenn(program->form1, [this, spiel] {
+            spiel();
+            if (feld().geladen()) feld().taste(tk::Taste::Escape);
+        });
+        program->startseite.showModal();
+    }
+
+    void schlaege(int n) { zeit().advance(n * Takt); }
+
+    // The last second of level 1 runs out.
+    void bisZurPause() {
+        feld().Zeit = 1;
+        zeit().advance(1000);
+        ASSERT_TRUE(feld().Pausenanzeige.Visible());
+    }
+
+    // Level 2 starts; the cannon then waits exactly 1000 ms for its first throw.
+    void levelZwei() {
+        bisZurPause();
+        tk::ZufallVorgeben({0.0f});
+        feld().taste(tk::Taste::Leertaste);
+        ASSERT_EQ(feld().Kanone.Interval(), 1000);
+    }
+
+    // Right after levelZwei: the cannon throws with these two draws (side, step).
+    void bombeWerfen(float seite, float schritt) {
+        schlaege(63);
+        tk::ZufallVorgeben({seite, schritt});  // the throw comes first on its beat
+        schlaege(1);
+        ASSERT_TRUE(feld().Bomber.Enabled());
+        ASSERT_TRUE(feld().Bombe.Visible());
+    }
+
+    // Bomber, Kanone, ExE, Uhr, Timer1.
+    std::vector<bool> timer() {
+        Form1& f = feld();
+        return {f.Bomber.Enabled, f.Kanone.Enabled, f.ExE.Enabled, f.Uhr.Enabled, f.Timer1.Enabled};
+    }
+};
