@@ -36,7 +36,7 @@ protected:
         });
         zeit().wenn(feld(), [this, punkte, danach] {
             feld().Punkte = punkte;
-            kiosk().showModal();
+            feld().taste(tk::Taste::Enter);  // as in a game: the field stands still meanwhile
             if (danach) danach();
             feld().unload();
         });
@@ -277,7 +277,7 @@ TEST_F(KioskTest, TschuessFaehrtOhneKaufLosUndDasSchliessfeldSchliesstSofort) {
                 kiosk().schliessen();
                 EXPECT_FALSE(kiosk().geladen());
             });
-            kiosk().showModal();
+            feld().taste(tk::Taste::Enter);
             EXPECT_EQ(feld().Punkte, 100);
             EXPECT_EQ(feld().Balken.Width(), breite);
         });
@@ -300,7 +300,7 @@ TEST_F(KioskTest, JedesOeffnenBeginntFrisch) {
                 EXPECT_EQ(fahren(50), 0);  // the cart waits again
                 kiosk().schliessen();
             });
-            kiosk().showModal();
+            feld().taste(tk::Taste::Enter);
         });
 }
 
