@@ -1,11 +1,8 @@
 #include "game/gameover.h"
 
-#include "program.h"
-
-GameOver::GameOver(Program& program)
+GameOver::GameOver(Program&)
     : Screen({.caption = "Game Over!", .back = 0xFF0000, .width = 9060, .height = 6630, .maximized = true,
               .border = tk::Rand::FesterDialog, .controlBox = false, .minButton = false, .maxButton = false,
-              .taskbar = false}),
-      program(program) {
+              .taskbar = false}) {
     Ende.onClick = [this] { unload(); };
 }

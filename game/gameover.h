@@ -15,7 +15,4 @@ public:
     tk::Image Image1{this, {.left = 6240, .top = 3480, .width = 1890, .height = 1770, .picture = "gameover.png",
                             .stretch = true}};
     tk::Button Ende{this, {.left = 2520, .top = 4440, .width = 1335, .height = 495, .caption = "Ende"}};
-
-private:
-    Program& program;
 };
