@@ -1,0 +1,105 @@
+// Cost of one beat of the real playing field, painting included: a game in
+// level 2 with the kringlos falling and the bomb cannon at work, on the real
+// driver and a real maximized window, then the process's peak memory.
+// Run under a display of the size to measure:
+//   xvfb-run -s "-screen 0 1920x1080x24" build/feld_bench [seconds]
+// The CPU time is this process's (user + system); what the X server spends
+// putting the pixels on its screen is not in it.
+#include <sys/resource.h>
+
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "program.h"
+#include "toolkit/anwendung.h"
+#include "toolkit/echtzeit.h"
+#include "toolkit/zahlen.h"
+
+namespace {
+long long schlaege = 0;
+
+double cpuSekunden() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return s(r.ru_utime) + s(r.ru_stime);
+}
+
+long spitzeKb() {
+    std::ifstream status("/proc/self/status");
+    std::string zeile;
+    while (std::getline(status, zeile))
+        if (zeile.rfind("VmHWM:", 0) == 0) return std::atol(zeile.c_str() + 6);
+    return -1;
+}
+
+long maxRssKb() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    const double sekunden = argc > 1 ? std::atof(argv[1]) : 10.0;
+    tk::Anwendung anwendung(argc, argv);
+    auto& echt = static_cast<tk::EchteZeit&>(anwendung.loop());
+    echt.setzeSchlagBeobachter([](double) { ++schlaege; });
+    tk::ZufallSaatStattUhr(2024);  // the same game on every run
+
+    const auto verzeichnis = std::filesystem::temp_directory_path() / "kringlo-feld-bench";
+    std::filesystem::create_directories(verzeichnis);
+    Program program(verzeichnis.string());
+    Form1& feld = program.form1;
+
+    int wuerfe = 0, flugSchritte = 0, ergebnis = 1;
+    long long schlaegeAmStart = 0;
+    double cpuAmStart = 0;
+
+    auto messen = [&] {
+        const double cpu = cpuSekunden() - cpuAmStart;
+        const long long n = schlaege - schlaegeAmStart;
+        if (!feld.geladen() || feld.Level != 2) {
+            std::puts("the game did not stay in level 2 for the whole run");
+        } else {
+            std::printf("field %.0f x %.0f twips, %.1f s of level 2\n", feld.ScaleWidth(), feld.ScaleHeight(), sekunden);
+            std::printf("beats: %lld (%.1f per second)\n", n, static_cast<double>(n) / sekunden);
+            std::printf("bombs thrown: %d, beats with a bomb in flight: %d\n", wuerfe, flugSchritte);
+            std::printf("CPU per beat, painting included: %.3f ms (%.2f %% of one core)\n",
+                        cpu * 1000 / static_cast<double>(n), cpu / sekunden * 100);
+            ergebnis = 0;
+        }
+        std::printf("peak memory: VmHWM %ld kB, ru_maxrss %ld kB\n", spitzeKb(), maxRssKb());
+        if (feld.geladen()) feld.taste(tk::Taste::Escape);
+        if (program.gameOver.geladen()) program.gameOver.unload();
+    };
+
+    // Level 2 through the field's own keys: the last second of level 1, then Space in the pause.
+    auto levelZwei = [&] {
+        auto werfen = feld.Kanone.onTick;
+        feld.Kanone.onTick = [&, werfen] { ++wuerfe, werfen(); };
+        auto fliegen = feld.Bomber.onTick;
+        feld.Bomber.onTick = [&, fliegen] { ++flugSchritte, fliegen(); };
+        feld.Zeit = 1;
+        QTimer::singleShot(1100, [&] {
+            feld.taste(tk::Taste::Leertaste);
+            schlaegeAmStart = schlaege;
+            cpuAmStart = cpuSekunden();
+            QTimer::singleShot(static_cast<int>(sekunden * 1000), messen);
+        });
+    };
+
+    QTimer::singleShot(0, [&] {
+        program.startseite.Monster.Picture = tk::Bild("monster2.png");
+        QTimer::singleShot(200, levelZwei);  // once the field is up
+        feld.showModal();
+        program.startseite.unload();
+    });
+    program.startseite.showModal();
+    std::filesystem::remove_all(verzeichnis);
+    return ergebnis;
+}
