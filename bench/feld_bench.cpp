@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -59,18 +60,20 @@ int main(int argc, char** argv) {
     int wuerfe = 0, flugSchritte = 0, ergebnis = 1;
     long long schlaegeAmStart = 0;
     double cpuAmStart = 0;
+    std::chrono::steady_clock::time_point start;
 
     auto messen = [&] {
         const double cpu = cpuSekunden() - cpuAmStart;
         const long long n = schlaege - schlaegeAmStart;
+        const double dauer = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!feld.geladen() || feld.Level != 2) {
             std::puts("the game did not stay in level 2 for the whole run");
         } else {
-            std::printf("field %.0f x %.0f twips, %.1f s of level 2\n", feld.ScaleWidth(), feld.ScaleHeight(), sekunden);
-            std::printf("beats: %lld (%.1f per second)\n", n, static_cast<double>(n) / sekunden);
+            std::printf("field %.0f x %.0f twips, %.2f s of level 2\n", feld.ScaleWidth(), feld.ScaleHeight(), dauer);
+            std::printf("beats: %lld (%.1f per second)\n", n, static_cast<double>(n) / dauer);
             std::printf("bombs thrown: %d, beats with a bomb in flight: %d\n", wuerfe, flugSchritte);
             std::printf("CPU per beat, painting included: %.3f ms (%.2f %% of one core)\n",
-                        cpu * 1000 / static_cast<double>(n), cpu / sekunden * 100);
+                        cpu * 1000 / static_cast<double>(n), cpu / dauer * 100);
             ergebnis = 0;
         }
         std::printf("peak memory: VmHWM %ld kB, ru_maxrss %ld kB\n", spitzeKb(), maxRssKb());
@@ -89,7 +92,8 @@ int main(int argc, char** argv) {
             feld.taste(tk::Taste::Leertaste);
             schlaegeAmStart = schlaege;
             cpuAmStart = cpuSekunden();
-            QTimer::singleShot(static_cast<int>(sekunden * 1000), messen);
+            start = std::chrono::steady_clock::now();
+            QTimer::singleShot(static_cast<int>(sekunden * 1000), Qt::PreciseTimer, messen);
         });
     };
 

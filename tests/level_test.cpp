@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/spielfeld.h"
@@ -98,6 +100,7 @@ TEST_F(FeldTest, AmEndeVonLevelZweiKommtDerGewinnbildschirmUeberDemStehendenFeld
         f.kringlo[7].Top = f.Monster.Top() - f.Tempo[7];
         schlaege(1);
         ASSERT_GE(f.Punkte, 10);
+        program->startseite.Spielername.Text = "Bea";
         f.Zeit = 1;
         zeit().wenn(program->gewonnen, [&] {
             gewonnenGezeigt = true;
@@ -112,7 +115,11 @@ TEST_F(FeldTest, AmEndeVonLevelZweiKommtDerGewinnbildschirmUeberDemStehendenFeld
             EXPECT_EQ(hoehen(f), stand);
             EXPECT_EQ(f.Bombe.Top(), bombe);
             EXPECT_EQ(program->form1.Punkte, punkte);
-            program->gewonnen.unload();
+            std::stringstream datei;
+            datei << std::ifstream(verzeichnis.pfad() / "highscore.txt", std::ios::binary).rdbuf();
+            const std::string eintrag = "Bea\r\n " + std::to_string(punkte) + "\r\n";
+            EXPECT_EQ(datei.str().substr(0, eintrag.size()), eintrag);  // the result is in the table
+            EXPECT_TRUE(program->gewonnen.zurück.klick());
         });
         zeit().advance(1000);
         EXPECT_FALSE(f.geladen());
