@@ -330,3 +330,67 @@ TEST_F(KioskTest, DerWagenIstZuSehenUndFaehrtDavon) {
         kiosk().schliessen();
     });
 }
+
+TEST_F(KioskTest, DasSpielStehtImKioskStillUndGehtDanachMitDerBombeWeiter) {
+    struct Stand {
+        float bombeLinks, bombeOben;
+        std::vector<float> kringlos;
+        int16_t sekunden;
+    };
+    auto stand = [&] {
+        Stand s{feld().Bombe.Left, feld().Bombe.Top, {}, feld().Zeit};
+        for (int i = 0; i < 8; ++i) s.kringlos.push_back(feld().kringlo[i].Top);
+        return s;
+    };
+    auto gleich = [](const Stand& a, const Stand& b) {
+        EXPECT_EQ(a.bombeLinks, b.bombeLinks);
+        EXPECT_EQ(a.bombeOben, b.bombeOben);
+        EXPECT_EQ(a.kringlos, b.kringlos);
+        EXPECT_EQ(a.sekunden, b.sekunden);
+    };
+    Stand vorher{};
+    float breite = 0;
+    zeit().wenn(program->startseite, [&] {
+        program->startseite.Monster.Picture = tk::Bild("monster0.png");
+        feld().showModal();
+        program->startseite.unload();
+    });
+    zeit().wenn(feld(), [&] {
+        feld().Zeit = 1;
+        zeit().advance(1000);  // level 1 runs out: the pause
+        ASSERT_TRUE(feld().Pausenanzeige.Visible);
+        feld().taste(tk::Taste::Enter);  // no shop during the pause
+        feld().taste(tk::Taste::Leertaste);
+        for (int schlag = 0; schlag < 6 * 64 && !feld().Bomber.Enabled; ++schlag)
+            zeit().advance(tk::EventLoop::Taktdauer);
+        ASSERT_TRUE(feld().Bomber.Enabled);  // a bomb in flight
+        zeit().advance(3 * tk::EventLoop::Taktdauer);
+        ASSERT_TRUE(feld().Bombe.Visible);
+        feld().Punkte = 100;
+        breite = feld().Balken.Width;
+        vorher = stand();
+        feld().taste(tk::Taste::Enter);
+        gleich(stand(), vorher);
+        EXPECT_EQ(feld().Punkteanzeige.Caption(), "Punkte: 50");
+        EXPECT_EQ(feld().Balken.Width(), breite + 10000);
+        EXPECT_TRUE(feld().Bomber.Enabled);
+        EXPECT_TRUE(feld().Timer1.Enabled);
+        EXPECT_TRUE(feld().Uhr.Enabled);
+        EXPECT_FALSE(feld().Kanone.Enabled);
+        zeit().advance(tk::EventLoop::Taktdauer);
+        EXPECT_EQ(feld().Bombe.Top(), vorher.bombeOben + 320);  // on from where it stood
+        EXPECT_NE(feld().kringlo[0].Top(), vorher.kringlos[0]);
+        feld().unload();
+    });
+    zeit().wenn(kiosk(), [&] {
+        for (tk::Timer* t : {&feld().Bomber, &feld().Kanone, &feld().ExE, &feld().Uhr, &feld().Timer1})
+            EXPECT_FALSE(t->Enabled);
+        zeit().advance(3000);
+        gleich(stand(), vorher);
+        klicks(0, 1);
+        ASSERT_TRUE(kiosk().Kaufen.klick());
+        EXPECT_EQ(fahrtZuEnde(), 49);
+    });
+    program->startseite.showModal();
+    EXPECT_FALSE(kiosk().geladen());
+}
