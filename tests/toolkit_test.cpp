@@ -1,6 +1,10 @@
 // The toolkit on the offscreen platform with virtual time.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -174,6 +178,26 @@ TEST_F(ToolkitTest, KlickUndSteuerelementfeldMitIndex) {
     probe.showModal();
     EXPECT_EQ(probe.klicks, 1);
     EXPECT_EQ(probe.angeklickt, (std::vector<int>{2, 0}));
+}
+
+TEST_F(ToolkitTest, EinMausklickInsFensterTrifftDasTextfeldAuchOhneKlickHandler) {
+    // Through the window, as the platform delivers it, so that the hit test decides.
+    auto klickBei = [&](int x, int y) {
+        QWindow* fenster = probe.fenster()->windowHandle();
+        QPointF punkt(x, y);
+        QPointF global = fenster->mapToGlobal(punkt);
+        QMouseEvent druck(QEvent::MouseButtonPress, punkt, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent los(QEvent::MouseButtonRelease, punkt, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(fenster, &druck);
+        QApplication::sendEvent(fenster, &los);
+    };
+    zeit().wenn(probe, [&] {
+        ASSERT_FALSE(probe.Feld.hatFokus());
+        klickBei(50, 156);  // the box at twips 0, 2100, 1500 x 495
+        EXPECT_TRUE(probe.Feld.hatFokus());
+        probe.unload();
+    });
+    probe.showModal();
 }
 
 TEST_F(ToolkitTest, TextfeldMeldetAenderungenUndBegrenztNurDasTippen) {

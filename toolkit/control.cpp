@@ -83,7 +83,6 @@ void Control::zuruecksetzen() {
 
 void Control::erzeugen(QWidget* parent) {
     widget_ = neuesWidget(parent);
-    if (!onClick) widget_->setAttribute(Qt::WA_TransparentForMouseEvents);
     zeigen(Aspekt::Geometrie);
     widget_->setVisible(Visible.intern());
 }

@@ -101,6 +101,8 @@ bool Tastenvorschau::eventFilter(QObject* ziel, QEvent* e) {
 
 Gemalt::Gemalt(Control& control, QWidget* parent) : QWidget(parent), control_(control) {
     setFocusPolicy(Qt::NoFocus);
+    // A painted control without a click handler lets clicks through to what lies below.
+    if (!control.onClick) setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void Gemalt::paintEvent(QPaintEvent*) {
