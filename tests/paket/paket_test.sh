@@ -39,18 +39,7 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 
-fehler() { echo "FAILED: $*"; exit 1; }
-schritt() { echo "-- $*"; }
-
-# Waits up to $1 seconds until the command after it succeeds.
-warte() {
-  local frist=$(($(date +%s) + $1))
-  shift
-  until "$@"; do
-    [ "$(date +%s)" -lt "$frist" ] || return 1
-    sleep 0.1
-  done
-}
+source "$(dirname "$(realpath "$0")")/../x11.sh"
 
 schritt "building the package"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/paket" >"$tmp/cpack.log" 2>&1 ||
@@ -105,26 +94,12 @@ touch "$tmp/beginn"
 sleep 1  # file times have one-second steps on some file systems
 
 schritt "starting the installed game as $spieler under Xvfb"
-Xvfb -displayfd 7 -screen 0 1024x768x24 -ac -nolisten tcp 7>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-warte 10 test -s "$tmp/display" || { cat "$tmp/xvfb.log"; fehler "Xvfb did not start"; }
-export DISPLAY=:$(cat "$tmp/display")
+xvfb_starten "$tmp"
 
 setpriv --reuid="$uid" --regid="$gid" --clear-groups \
   env -i HOME="$zuhause" XDG_RUNTIME_DIR="$laufzeit" DISPLAY="$DISPLAY" LANG=C.UTF-8 PATH=/usr/bin:/bin \
   /usr/bin/kringlospiel >"$tmp/spiel.log" 2>&1 &
 spiel_pid=$!
-
-# The id of the visible window with exactly this title, once it is there.
-fenster() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
-sichtbar() { [ -n "$(fenster "$1")" ]; }
-weg() { [ -z "$(fenster "$1")" ]; }
-# Clicks at pixel (x, y) of a window.
-klick() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
-# How many pixels of colour $6 (#RRGGBB) the rectangle x y w h of window $1 shows.
-pixelzahl() {
-  xwd -silent -id "$1" | convert xwd:- -crop "$4x$5+$2+$3" +repage -depth 8 txt:- | grep -ci " $6 " || true
-}
 
 warte 20 sichtbar "Das leckerste Kringlospiel" || { cat "$tmp/spiel.log"; fehler "the start page did not appear"; }
 start=$(fenster "Das leckerste Kringlospiel")
