@@ -23,12 +23,12 @@ protected:
         ASSERT_TRUE(start().monsterauswahl.klick());
     }
 
-    // Queues what the player does when a game opens: leave it at once. A game
-    // that opens with nothing queued fails the test.
+    // Queues what the player does when a game opens: leave it at once with Escape.
+    // A game that opens with nothing queued fails the test.
     void spielVerlassenWennEsOeffnet(int& spiele) {
         zeit().wenn(program->form1, [this, &spiele] {
             ++spiele;
-            program->form1.unload();
+            program->form1.taste(tk::Taste::Escape);
         });
     }
 
@@ -124,6 +124,33 @@ TEST_F(StartseiteTest, NameUndMonsterBleibenFuerDasNaechsteSpiel) {
     });
     EXPECT_EQ(spiele, 3);
     EXPECT_TRUE(zeit().meldungen.empty());
+}
+
+TEST_F(StartseiteTest, DasGewaehlteMonsterSpieltInSeinerEigenenGroesse) {
+    struct Fall {
+        int monster;
+        float breite, hoehe;
+    };
+    const Fall faelle[] = {{4, 3000, 1185}, {1, 1500, 1650}, {2, 1500, 1500}};
+    spielen([&] {
+        start().Spielername.tippen("Anna");
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.monster);
+            monsterNehmen(f.monster);
+            bool gespielt = false;
+            zeit().wenn(program->form1, [&] {
+                gespielt = true;
+                Form1& feld = program->form1;
+                EXPECT_EQ(feld.Monster.Picture(), tk::Bild("monster" + std::to_string(f.monster) + ".png"));
+                EXPECT_EQ(feld.Monster.Width(), f.breite);
+                EXPECT_EQ(feld.Monster.Height(), f.hoehe);
+                EXPECT_EQ(feld.Monster.Top() + feld.Monster.Height(), feld.Balken.Top());
+                feld.taste(tk::Taste::Escape);
+            });
+            ASSERT_TRUE(start().Start.klick());
+            EXPECT_TRUE(gespielt);
+        }
+    });
 }
 
 TEST_F(StartseiteTest, DasGewaehlteMonsterBleibtGestrecktAufSeinemPlatz) {
