@@ -127,6 +127,7 @@ warte 10 startseite_zu_sehen || fehler "Escape did not bring the start page back
 cmp -s "$tmp/spiel/highscore.txt" "$tmp/tabelle.txt" || fehler "the highscore file changed"
 [ "$(stat -c %Y "$tmp/spiel/highscore.txt")" = "$(stat -c %Y "$tmp/tabelle.txt")" ] ||
   fehler "the highscore file was rewritten"
+[ -z "$(find "$tmp/daten" -type f)" ] || fehler "the abandoned game left files in the data directory"
 
 schritt "\"Spiel verlassen\""
 klick_twips "$start" 2587 7987
