@@ -200,6 +200,30 @@ TEST_F(ToolkitTest, EinMausklickInsFensterTrifftDasTextfeldAuchOhneKlickHandler)
     probe.showModal();
 }
 
+TEST_F(ToolkitTest, KlicksErreichenWasDieMausNimmt) {
+    class Schichten : public Screen {
+    public:
+        Schichten() : Screen({.width = 6000, .height = 4500}) { Unten.onClick = [this] { ++klicks; }; }
+        Shape Rahmen{this, {.left = 0, .top = 0, .width = 1500, .height = 1500, .border = 0xFFFF00, .borderWidth = 5}};
+        Label Unten{this, {.left = 0, .top = 0, .width = 1500, .height = 1500, .caption = "unten"}};
+        Label Deckel{this, {.left = 3000, .top = 0, .width = 1500, .height = 1500}};
+        Label Verdeckt{this, {.left = 3000, .top = 0, .width = 1500, .height = 1500}};
+        TextBox Feld{this, {.left = 0, .top = 3000, .width = 1500, .height = 495}};
+        int klicks = 0;
+    } s;
+    s.Verdeckt.onClick = [] {};
+    s.Deckel.onClick = [] {};
+    zeit().wenn(s, [&] {
+        EXPECT_TRUE(s.Unten.klick());  // a frame without a handler lets the click through
+        EXPECT_EQ(s.klicks, 1);
+        EXPECT_FALSE(s.Verdeckt.klick());  // a control lying on top takes it
+        EXPECT_TRUE(s.Feld.klick());       // a text box takes the mouse without a click handler
+        EXPECT_TRUE(s.Feld.hatFokus());
+        s.unload();
+    });
+    s.showModal();
+}
+
 TEST_F(ToolkitTest, TextfeldMeldetAenderungenUndBegrenztNurDasTippen) {
     zeit().wenn(probe, [&] {
         probe.Feld.Text = "";

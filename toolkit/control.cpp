@@ -112,11 +112,19 @@ void Control::geklickt() {
 
 bool Control::klick() {
     if (!screen_.geladen() || !widget_ || !widget_->isVisible() || !widget_->isEnabled()) return false;
-    QPointF mitte = QRectF(widget_->rect()).center();
-    QPointF global = widget_->mapToGlobal(mitte);
-    QMouseEvent druck(QEvent::MouseButtonPress, mitte, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent los(QEvent::MouseButtonRelease, mitte, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QPointer<QWidget> w = widget_;
+    // Delivered as the window system would: to whatever takes the mouse at the
+    // control's centre, which must be this control.
+    QWidget* fenster = screen_.fenster();
+    QPoint punkt = widget_->mapTo(fenster, widget_->rect().center());
+    QWidget* ziel = fenster->childAt(punkt);
+    if (ziel != widget_ && !widget_->isAncestorOf(ziel)) return false;
+    QPointF lokal = ziel->mapFrom(fenster, punkt);
+    QPointF global = fenster->mapToGlobal(QPointF(punkt));
+    QMouseEvent druck(QEvent::MouseButtonPress, lokal, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent los(QEvent::MouseButtonRelease, lokal, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    // Qt gives focus on a press only for events from the window system; do as it does.
+    if (ziel->focusPolicy() & Qt::ClickFocus) ziel->setFocus(Qt::MouseFocusReason);
+    QPointer<QWidget> w = ziel;
     QApplication::sendEvent(w, &druck);
     if (w) QApplication::sendEvent(w, &los);
     return true;
