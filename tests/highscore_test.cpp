@@ -1,6 +1,8 @@
 // The highscore table and its file, the won screen and the highscore list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -8,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/spielfeld.h"
 #include "tests/testumgebung.h"
 
 namespace {
@@ -346,4 +349,91 @@ TEST_F(NurLesbaresProgrammverzeichnis, OhneEigenesVerzeichnisWirdNichtsGespeiche
     EXPECT_EQ(inhaltVon(datei()), programmdatei);
     ASSERT_EQ(zeit().meldungen.size(), 1u);
     EXPECT_EQ(zeit().meldungen[0].titel, "NICHT GESPEICHERT!");
+}
+
+// --- A whole game won on the field ---------------------------------------------
+
+namespace {
+
+// A careful player: before every beat the monster steps (four presses at most)
+// towards the nearest place that the bomb's curve does not cross and, where it
+// can, that no brown kringlo reaches within 20 beats. Green and yellow ones it
+// takes as they come. With the tests' fixed seed it survives both levels.
+class VorsichtigerSpieler : public FeldTest {
+protected:
+    void spielenBisZumEnde() {
+        Form1& f = feld();
+        while (f.geladen() && !f.Pausenanzeige.Visible()) ausweichenUndWarten();
+        ASSERT_TRUE(f.geladen()) << "lost in level 1";
+        f.taste(tk::Taste::Leertaste);
+        while (f.geladen()) ausweichenUndWarten();
+    }
+
+private:
+    void ausweichenUndWarten() {
+        Form1& f = feld();
+        const double links = f.Balken.Left, rechts = links + f.Balken.Width - f.Monster.Width;
+        int ziel = 0, besteGefahr = gefahr(f.Monster.Left);
+        for (int weit = 1; weit <= 20 && besteGefahr > 0; ++weit)
+            for (int schritte : {-weit, weit}) {
+                int g = gefahr(std::clamp(f.Monster.Left + 200.0 * schritte, links, rechts));
+                if (g < besteGefahr) ziel = schritte, besteGefahr = g;
+            }
+        const int schritte = std::clamp(ziel, -4, 4);  // as fast as a quick finger
+        for (int i = 0; i < std::abs(schritte); ++i) f.taste(schritte < 0 ? tk::Taste::Links : tk::Taste::Rechts);
+        schlaege(1);
+    }
+
+    // 2: the bomb will hit the monster at x; 1: a brown kringlo will; 0: nothing will.
+    int gefahr(double x) {
+        Form1& f = feld();
+        const double oben = f.Monster.Top, breite = f.Monster.Width, hoehe = f.Monster.Height, abstand = 100;
+        auto trifft = [&](double l, double t, double w, double h) {
+            return !(oben > t + h + abstand || t > oben + hoehe + abstand || x > l + w + abstand ||
+                     l > x + breite + abstand);
+        };
+        if (f.Bombe.Visible()) {
+            double l = f.Bombe.Left, t = f.Bombe.Top, schritt = f.BombeSchritt;
+            while (t <= f.ScaleHeight()) {
+                t += 320;
+                l += schritt;
+                schritt -= f.BombeBremse;
+                if (trifft(l, t, f.Bombe.Width, f.Bombe.Height)) return 2;
+            }
+        }
+        for (int i = 0; i < 8; ++i) {
+            const tk::Shape& k = f.kringlo[i];
+            if (k.Tag() != "0") continue;
+            for (int schlag = 1; schlag <= 20; ++schlag)
+                if (trifft(k.Left, k.Top + schlag * f.Tempo[i], k.Width, k.Height)) return 1;
+        }
+        return 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(VorsichtigerSpieler, EinGewonnenesSpielLandetAnSeinemPlatzInDerDatei) {
+    const fs::path datei = verzeichnis.pfad() / "highscore.txt";
+    schreibe(datei, zeilen({"Kira", " 2700", "Ole", " 2456", "Mia", " 1607", "Jonas", " 3", "Lea", " 2", "Ben", " 1",
+                            "Emma", " 1", "Paul", " 0", "Lina", " 0", "Tom", " 0"}));
+    int punkte = -1;
+    std::string geschrieben;
+    zeit().wenn(program->gewonnen, [&] {
+        punkte = feld().Punkte;
+        EXPECT_EQ(feld().Punkteanzeige.Caption(), "Punkte: " + std::to_string(punkte));
+        EXPECT_EQ(feld().Zeitanzeige.Caption(), "Zeit: 0sec");
+        EXPECT_EQ(feld().Levelanzeige.Caption(), "Level: 2");
+        geschrieben = inhaltVon(datei);
+        EXPECT_TRUE(program->gewonnen.zurück.klick());
+    });
+    spielen([&] {
+        program->startseite.Spielername.Text = "Anna";
+        spielenBisZumEnde();
+    });
+    ASSERT_GT(punkte, 3) << "the game was not won, or with too few points for this table";
+    ASSERT_LT(punkte, 1607);
+    EXPECT_EQ(eintraege(geschrieben), "Kira: 2700|Ole: 2456|Mia: 1607|Anna: " + std::to_string(punkte) +
+                                          "|Jonas: 3|Lea: 2|Ben: 1|Emma: 1|Paul: 0|Lina: 0|Tom: 0");
+    EXPECT_EQ(inhaltVon(datei), geschrieben);
 }
