@@ -3,7 +3,8 @@
 # started as an ordinary user whose home is a fresh directory, driven with
 # xdotool under Xvfb, and removed again. The program directory /usr/bin cannot
 # be written by that user, so the highscores must live in the per-user data
-# directory and nowhere else.
+# directory and nowhere else. A kringlospiel package installed before is
+# replaced, and removed at the end like the test's own.
 #
 #   bash tests/paket/paket_test.sh [build directory]    (as root; exit 77 = skipped)
 set -euo pipefail
@@ -84,10 +85,9 @@ ablage=$zuhause/.local/share/kringlospiel/kringlospiel
 mkdir -p "$ablage"
 tabelle=(Kringlokönigin 2700 "Bernd Brösel" 2456 Ulvarin 1607 Anna 1393 Zoe 1107
          Max 998 Ida 879 Tom 794 Eva 499 Ole 300)
-printf '%s\r\n' "${tabelle[0]}" " ${tabelle[1]}" > "$ablage/highscore.txt"
-for ((i = 2; i < 20; i += 2)); do
-  printf '%s\r\n' "${tabelle[i]}" " ${tabelle[i + 1]}" >> "$ablage/highscore.txt"
-done
+for ((i = 0; i < 20; i += 2)); do
+  printf '%s\r\n' "${tabelle[i]}" " ${tabelle[i + 1]}"
+done > "$ablage/highscore.txt"
 cp "$ablage/highscore.txt" "$tmp/tabelle.txt"
 chown -R "$uid:$gid" "$zuhause" "$laufzeit"
 touch "$tmp/beginn"
@@ -100,32 +100,33 @@ setpriv --reuid="$uid" --regid="$gid" --clear-groups \
   env -i HOME="$zuhause" XDG_RUNTIME_DIR="$laufzeit" DISPLAY="$DISPLAY" LANG=C.UTF-8 PATH=/usr/bin:/bin \
   /usr/bin/kringlospiel >"$tmp/spiel.log" 2>&1 &
 spiel_pid=$!
+spiel_log=$tmp/spiel.log
 
-warte 20 sichtbar "Das leckerste Kringlospiel" || { cat "$tmp/spiel.log"; fehler "the start page did not appear"; }
+warte 20 sichtbar "Das leckerste Kringlospiel" || fehler "the start page did not appear"
 start=$(fenster "Das leckerste Kringlospiel")
-sleep 0.5
+# Magenta right of the name box and above "Spiel Beginnen!".
+startseite_zu_sehen() { [ "$(anteil "$start" 720 50 280 330 "#FF00FF")" -ge 95 ]; }
+warte 10 startseite_zu_sehen || fehler "the start page does not show its background"
 
 schritt "opening the highscore list"
-klick "$start" 260 496  # "Highscoreliste"
+klick_twips "$start" 3907 7447  # "Highscoreliste"
 warte 10 sichtbar Highscoreliste || fehler "the highscore list did not open"
 liste=$(fenster Highscoreliste)
-sleep 0.5
-# The name cells of the first and the last row (white, 345 x 33 pixels) show black
+# The white name cells (345 x 33 pixels) of the first and the last row show black
 # text only when the table was read from the per-user directory.
-for zeile in 0 9; do
-  schwarz=$(pixelzahl "$liste" 88 $((16 + 48 * zeile)) 345 33 "#000000")
-  [ "$schwarz" -gt 30 ] || fehler "the list shows no name in row $((zeile + 1)) ($schwarz black pixels)"
-done
-klick "$liste" 548 568  # "Zurück zur Startseite"
+name_zu_sehen() { [ "$(pixelzahl "$liste" 88 $((16 + 48 * $1)) 345 33 "#000000")" -gt 30 ]; }
+warte 5 name_zu_sehen 0 || fehler "the list shows no name in its first row"
+name_zu_sehen 9 || fehler "the list shows no name in its last row"
+klick_twips "$liste" 8227 8527  # "Zurück zur Startseite"
 warte 10 weg Highscoreliste || fehler "the highscore list did not close"
 
 schritt "leaving the game"
-klick "$start" 172 532  # "Spiel verlassen"
-warte 10 bash -c "! kill -0 $spiel_pid 2>/dev/null" || fehler "the game did not end"
+klick_twips "$start" 2587 7987  # "Spiel verlassen"
+warte 10 beendet "$spiel_pid" || fehler "the game did not end"
 status=0
 wait "$spiel_pid" || status=$?
 spiel_pid=
-[ "$status" -eq 0 ] || { cat "$tmp/spiel.log"; fehler "the game ended with status $status"; }
+[ "$status" -eq 0 ] || fehler "the game ended with status $status"
 
 schritt "checking where the highscores are"
 cmp -s "$ablage/highscore.txt" "$tmp/tabelle.txt" || fehler "the per-user table changed without a game won"
