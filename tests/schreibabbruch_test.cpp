@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <string>
 #include <thread>
@@ -43,11 +44,11 @@ private:
 
 class Schreibabbruch : public SpielTest {
 protected:
-    // A won game's table: ten names of 300000 characters, so that a write takes a while.
+    // A won game's table: ten names of 50000 characters, so that a write takes a while.
     void tabelle(char zeichen, int16_t punkte) {
         Module1& m = program->module1;
         for (size_t i = 0; i < m.Namen.size(); ++i) {
-            m.Namen[i] = std::string(300'000, zeichen) + std::to_string(i);
+            m.Namen[i] = std::string(50'000, zeichen) + std::to_string(i);
             m.Punktzahlen[i] = static_cast<int16_t>(1000 - 50 * i);
         }
         program->form1.Punkte = punkte;
@@ -71,8 +72,7 @@ TEST_F(Schreibabbruch, NachEinemAbsturzBeimSchreibenIstDieDateiGanzAltOderGanzNe
         schreiben('a', 2000);
         const std::string alt = inhaltVon(datei);
         const auto dauer = (std::chrono::steady_clock::now() - anfang) / 2;
-        std::cout << "dauer " << std::chrono::duration<double, std::milli>(dauer).count() << " ms\n";
-        ASSERT_GT(alt.size(), 3'000'000u);
+        ASSERT_GT(alt.size(), 500'000u);
         ASSERT_NE(alt, neu);
 
         std::mt19937 zufall(std::random_device{}());
@@ -112,10 +112,9 @@ TEST_F(Schreibabbruch, NachEinemAbsturzBeimSchreibenIstDieDateiGanzAltOderGanzNe
     });
     program->startseite.showModal();
     // Killed before and after a replacement: both tables must have been seen.
-    std::cout << alteGefunden << " alt, " << neueGefunden << " neu\n";
+    std::cout << "killed while writing: " << alteGefunden << " times the old file, " << neueGefunden
+              << " times the new one\n";
     EXPECT_GT(alteGefunden, 0);
     EXPECT_GT(neueGefunden, 0);
     EXPECT_TRUE(zeit().meldungen.empty());
-    for (const auto& eintrag : std::filesystem::directory_iterator(verzeichnis.pfad()))
-        std::cout << "left in the directory: " << eintrag.path().filename() << "\n";
 }

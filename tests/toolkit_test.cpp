@@ -131,6 +131,33 @@ TEST_F(ToolkitTest, VerschachtelteModaleSeitenKehrenInDerRichtigenReihenfolgeZur
                                                 "unten zurueck"}));
 }
 
+// As in the real loop: once its modal show has returned, not later, even while
+// the screens below stay open for a long time.
+TEST_F(ToolkitTest, DasFensterEinerModalenSeiteGehtWennIhrZeigenZurueckkehrt) {
+    Probe oben, danach;
+    QPointer<QWidget> obenFenster, danachFenster;
+    oben.Knopf.onClick = [&] {
+        oben.unload();
+        danach.showModal();  // a handler that closes its screen and opens the next one
+        EXPECT_TRUE(obenFenster) << "deleted while its handler still runs";
+    };
+    zeit().wenn(oben, [&] {
+        obenFenster = oben.fenster();
+        EXPECT_TRUE(oben.Knopf.klick());
+    });
+    zeit().wenn(danach, [&] {
+        danachFenster = danach.fenster();
+        danach.unload();
+    });
+    zeit().wenn(probe, [&] {
+        oben.showModal();
+        EXPECT_FALSE(obenFenster);
+        EXPECT_FALSE(danachFenster);
+        probe.unload();
+    });
+    probe.showModal();
+}
+
 TEST_F(ToolkitTest, EinHandlerDerSeineSeiteEntlaedtKehrtSicherZurueckUndDasNaechsteZeigenLaedtFrisch) {
     probe.Knopf.onClick = [&] {
         probe.Schild.Caption = "geändert";

@@ -94,6 +94,16 @@ private:
         for (int i = 0; i < laenge; ++i) t += Zeichen[zahl(static_cast<int>(std::size(Zeichen)))];
         return t;
     }
+    // What goes into a count box: numbers, negative ones too, or anything.
+    std::string anzahl() {
+        std::string ziffer = std::to_string(zahl(10));
+        switch (zahl(4)) {
+            case 0: return ziffer;
+            case 1: return std::to_string(10 + zahl(90));
+            case 2: return "-" + ziffer;
+            default: return text(2);
+        }
+    }
     int andereTaste() { return AndereTasten[zahl(static_cast<int>(std::size(AndereTasten)))]; }
     fs::path datei() const { return verzeichnis.pfad() / "highscore.txt"; }
 
@@ -102,10 +112,20 @@ private:
         t.onTick = [this, &s, tick = t.onTick] {
             ++ticks;
             if (!s.geladen()) ADD_FAILURE() << ort() << "a timer ticks on an unloaded screen";
-            if (vorne_ != &s) ADD_FAILURE() << ort() << "a timer of \"" << s.design().caption << "\" ticks behind "
-                                            << (vorne_ ? vorne_->design().caption : "nothing");
+            if (vorne_ != &s) ADD_FAILURE() << ort() << "a timer of " << name(&s) << " ticks behind " << name(vorne_);
             tick();
         };
+    }
+
+    std::string name(const tk::Screen* s) const {
+        const Program& p = *program;
+        const std::pair<const tk::Screen*, const char*> namen[] = {
+            {&p.startseite, "Startseite"}, {&p.monsterwahl, "Monsterwahl"}, {&p.anleitung, "Anleitung"},
+            {&p.highscoreliste, "Highscoreliste"}, {&p.form1, "Form1"}, {&p.kiosk, "Kiosk"},
+            {&p.gameOver, "GameOver"}, {&p.gewonnen, "Gewonnen"}};
+        for (auto [screen, n] : namen)
+            if (screen == s) return n;
+        return "no screen";
     }
 
     std::string ort() const {
@@ -355,7 +375,10 @@ private:
             if (w < 30) {
                 EXPECT_TRUE(k.Balken[zahl(5)].klick());
             } else if (w < 45) {
-                k.Einkaufszettel[zahl(5)].tippen(text(1 + zahl(2)));
+                tk::TextBox& zettel = k.Einkaufszettel[zahl(5)];
+                zettel.tippen("");
+                for (int n = chance(0.5) ? 2 : 0; n > 0; --n) k.taste(8);  // the count typed anew
+                zettel.tippen(anzahl());
             } else if (w < 50) {
                 k.taste(chance(0.5) ? 8 : 46);  // Backspace, Delete
             } else if (w < 55) {
@@ -395,14 +418,16 @@ private:
             siegPruefen();
         }
         int w = zahl(100);
-        if (aufhoeren_ || w < 40)
+        if (aufhoeren_ || w < 30)
             EXPECT_TRUE(g.zurück.klick());
-        else if (w < 80)
+        else if (w < 60)
             EXPECT_TRUE(g.Command1.klick());
-        else if (w < 90)
+        else if (w < 70)
             g.schliessen();
-        else
+        else if (w < 80)
             g.taste(andereTaste());
+        else
+            zeit().advance(Takt * (1 + zahl(100)));  // the field below stands still
     }
 
     // The file holds the table as read with the new entry before the first
@@ -447,7 +472,7 @@ private:
 
 TEST_F(Zufallsspiel, VieleSpieleMitZufaelligenTastenKlicksUndEinkaeufen) {
     const uint32_t saat = static_cast<uint32_t>(umgebung("KRINGLO_ZUFALLSSAAT", std::random_device{}()));
-    const unsigned long anzahl = umgebung("KRINGLO_ZUFALLSSPIELE", 12);
+    const unsigned long anzahl = umgebung("KRINGLO_ZUFALLSSPIELE", 100);
     SCOPED_TRACE("KRINGLO_ZUFALLSSAAT=" + std::to_string(saat));
     spielen(anzahl, saat);
     std::cout << "Zufallsspiel: seed " << saat << ", " << spiele << " games (" << gewonnen << " won, " << verloren

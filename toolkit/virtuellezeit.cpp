@@ -1,6 +1,7 @@
 #include "toolkit/virtuellezeit.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
 #include "toolkit/screen.h"
@@ -29,6 +30,7 @@ void VirtuelleZeit::wenn(Screen& screen, std::function<void()> aktion) {
 
 void VirtuelleZeit::modalLaufen(Screen& screen) {
     ++tiefe_;
+    QPointer<QWidget> fenster = screen.fenster();
     auto& warteschlange = aktionen_[&screen];
     int leerlauf = 0;
     while (screen.geladen()) {
@@ -43,6 +45,10 @@ void VirtuelleZeit::modalLaufen(Screen& screen) {
             screen.unload();
         }
     }
+    // As in the real loop, the widgets go once the modal show returns: none of
+    // the screen's handlers can still be running, and a test that goes on in
+    // nested screens for a long time does not pile them up.
+    if (fenster) QCoreApplication::sendPostedEvents(fenster, QEvent::DeferredDelete);
     --tiefe_;
 }
 

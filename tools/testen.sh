@@ -7,7 +7,19 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
-# The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-CXX=clang++ cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DKRINGLO_SANITIZE=ON -DKRINGLO_BENCH=OFF
-cmake --build build-san -j"$(nproc)" --target kringlotests
-QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 build-san/kringlotests
+# The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer;
+# any report ends the run with an error. The same build fuzzes the highscore
+# file for a minute, on a RAM disk where there is one (the writer syncs its file).
+CXX=clang++ cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DKRINGLO_SANITIZE=ON -DKRINGLO_FUZZ=ON \
+  -DKRINGLO_BENCH=OFF
+cmake --build build-san -j"$(nproc)" --target kringlotests highscore_fuzz
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
+build-san/kringlotests
+mkdir -p build-san/fuzz/korpus build-san/fuzz/funde
+fuzztmp=/dev/shm
+[ -d "$fuzztmp" ] && [ -w "$fuzztmp" ] || fuzztmp=${TMPDIR:-/tmp}
+TMPDIR=$fuzztmp build-san/highscore_fuzz -max_total_time=60 -print_final_stats=1 \
+  -artifact_prefix=build-san/fuzz/funde/ build-san/fuzz/korpus tests/fuzz/corpus
