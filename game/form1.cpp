@@ -1,5 +1,6 @@
 #include "game/form1.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -200,10 +201,12 @@ void Form1::KringloNeu(int i) {
     k.Left = tk::Abrunden(D(tk::Zufall()) * (D(ScaleWidth()) - k.Width));
 }
 
-// The bar loses 200 twips at each end; false when that lost the game.
+// The bar loses 200 twips at each end, but never more than it has: one sold
+// down in the shop can be narrower than 400. False when that lost the game.
 bool Form1::BalkenKuerzen() {
-    Balken.Left = D(Balken.Left) + 200;
-    Balken.Width = D(Balken.Width) - 400;
+    const double weg = std::min(400.0, D(Balken.Width));
+    Balken.Left = D(Balken.Left) + weg / 2;
+    Balken.Width = D(Balken.Width) - weg;
     MonsterAufBalken();
     if (Monster.Width >= Balken.Width) {
         TimerAnhalten();

@@ -204,6 +204,33 @@ TEST_F(FeldTest, EinBraunerFangAmLinkenEndeNimmtDasMonsterMit) {
     });
 }
 
+// Selling bar in the shop can leave it narrower than 400 twips, and narrower
+// than the monster; the next brown catch loses the game without a negative width.
+TEST_F(FeldTest, EinBalkenSchmalerAlsVierhundertWirdBeimBraunenFangNichtNegativ) {
+    struct Fall {
+        float breite, danach, verschoben;
+    } faelle[] = {{360, 0, 180}, {400, 0, 200}, {401, 1, 200}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.breite);
+        bool gameOverGezeigt = false;
+        spielen([&] {
+            Form1& f = feld();
+            f.Balken.Width = fall.breite;
+            const float links = f.Balken.Left;
+            vorDasMonster(f, 0);
+            zeit().wenn(program->gameOver, [&] {
+                gameOverGezeigt = true;
+                EXPECT_EQ(f.Balken.Width(), fall.danach);
+                EXPECT_EQ(f.Balken.Left(), links + fall.verschoben);
+                EXPECT_TRUE(program->gameOver.Ende.klick());
+            });
+            schlaege(1);
+            EXPECT_FALSE(f.geladen());
+        });
+        EXPECT_TRUE(gameOverGezeigt);
+    }
+}
+
 TEST_F(FeldTest, UntenHinausgefalleneKringlosKommenObenAnZufaelligerStelleWieder) {
     struct Fall {
         float zufall;

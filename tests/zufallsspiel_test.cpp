@@ -186,7 +186,8 @@ private:
             default:  // edited by hand: other line ends, blanks, signs, garbage, too short
                 for (int i = 0, n = zahl(22); i < n; ++i) {
                     const char* ende[] = {"\n", "\r\n", "\r"};
-                    std::string zeile = i % 2 ? std::string(zahl(3), ' ') + tk::ZahlText(zahl(6000) - 1000) : text(zahl(8));
+                    std::string zeile =
+                        i % 2 ? std::string(zahl(3), ' ') + tk::ZahlText(zahl(6000) - 1000) : text(zahl(8));
                     if (chance(0.1)) zeile = text(4);
                     inhalt += zeile + ende[zahl(3)];
                 }
@@ -204,7 +205,8 @@ private:
         if (w < 12) {
             s.Spielername.tippen(text(1 + zahl(4)));
         } else if (w < 16) {
-            for (int n = zahl(6); n > 0; --n) s.Spielername.tippen(""), s.taste(8);  // Backspace
+            s.Spielername.tippen("");  // into the box, then Backspace
+            for (int n = zahl(6); n > 0; --n) s.taste(8);
         } else if (w < 30) {
             EXPECT_TRUE(s.monsterauswahl.klick());
         } else if (w < 33) {
@@ -478,6 +480,6 @@ TEST_F(Zufallsspiel, VieleSpieleMitZufaelligenTastenKlicksUndEinkaeufen) {
     std::cout << "Zufallsspiel: seed " << saat << ", " << spiele << " games (" << gewonnen << " won, " << verloren
               << " lost, " << abgebrochen << " abandoned), " << schritte << " steps, " << ticks << " timer ticks, "
               << sekunden << " s of play, " << kioskBesuche << " shop visits, " << einkaeufe << " purchases, "
-              << dateiWechsel << " hand-edited files\n";
+              << dateiWechsel << " files put in place by hand\n";
     EXPECT_EQ(spiele, anzahl);
 }
