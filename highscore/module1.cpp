@@ -14,6 +14,7 @@
 namespace {
 
 const char* const Dateiname = "highscore.txt";
+const std::string_view Bytefolgemarke = "\xEF\xBB\xBF";  // what some editors put in front
 
 // Lines end with CR LF, LF or CR; a last line without an end counts too.
 std::vector<std::string_view> Zeilen(std::string_view text, size_t hoechstens) {
@@ -77,7 +78,7 @@ void Module1::HighscoreLesen() {
     if (!inhalt && ablage != programmdatei) inhalt = tk::DateiLesen(programmdatei);
 
     std::string_view text = inhalt ? std::string_view(*inhalt) : std::string_view();
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // byte order mark of some editors
+    if (text.starts_with(Bytefolgemarke)) text.remove_prefix(Bytefolgemarke.size());
     std::vector<std::string_view> zeilen = Zeilen(text, 2 * Namen.size());
     for (size_t i = 0; i < Namen.size(); ++i) {
         Namen[i] = 2 * i < zeilen.size() ? tk::GueltigesUtf8(zeilen[2 * i]) : std::string();
@@ -100,6 +101,9 @@ void Module1::HighscoreSchreiben() {
         }
         inhalt += Namenszeile(Namen[i]) + Punktzeile(Punktzahlen[i]);
     }
+    // A first name that begins with U+FEFF would be read as a byte order mark
+    // and lost; a real mark in front keeps it.
+    if (inhalt.starts_with(Bytefolgemarke)) inhalt.insert(0, Bytefolgemarke);
 
     if (!tk::DateiSchreiben(Ablage(), inhalt))
         tk::Meldung("Ihr Highscore konnte nicht gespeichert werden!", "NICHT GESPEICHERT!");

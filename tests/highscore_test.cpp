@@ -212,6 +212,20 @@ TEST_F(HighscoreTest, NamenKommenUnveraendertZurueck) {
     }
 }
 
+// U+FEFF at the start of the file is read as a byte order mark, so a first
+// name that begins with it gets a mark of its own in front.
+TEST_F(HighscoreTest, EinErsterNameMitFuehrendemFEFFBleibtErhalten) {
+    const std::string feff = "\xEF\xBB\xBF";
+    auto anfang = [&](const std::string& erwartet) { return inhaltVon(datei()).substr(0, erwartet.size()); };
+    schreibe(datei(), feff + feff + "Cleo\r\n 3000\r\n");  // an editor's mark, then the name
+    gewinnen("Anna", 10);
+    EXPECT_EQ(anfang(feff + feff + "Cleo\r\n 3000\r\nAnna\r\n"), feff + feff + "Cleo\r\n 3000\r\nAnna\r\n");
+    program->module1.HighscoreLesen();
+    EXPECT_EQ(program->module1.Namen[0], feff + "Cleo");
+    gewinnen("Ben", 3001);  // now second: nothing in front of the file
+    EXPECT_EQ(anfang("Ben\r\n 3001\r\n" + feff + "Cleo\r\n"), "Ben\r\n 3001\r\n" + feff + "Cleo\r\n");
+}
+
 TEST_F(HighscoreTest, ZeilenumbruecheImNamenWerdenZuLeerzeichen) {
     gewinnen("Anna\nBerta\r\nCarl\rDora", 5);
     EXPECT_EQ(eintraege(inhaltVon(datei())).substr(0, 25), "Anna Berta Carl Dora: 5|:");

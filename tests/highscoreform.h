@@ -1,7 +1,8 @@
 #pragma once
 // The highscore file in the form the game writes it, checked without the
 // game's own code: whole CR LF lines, entries of a name line (valid UTF-8)
-// and a score line (a blank and digits, or a minus and digits).
+// and a score line (a blank and digits, or a minus and digits); a byte order
+// mark in front exactly when the first name begins with U+FEFF.
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -61,6 +62,9 @@ struct Datei {
 
 inline Datei Lesen(std::string_view text) {
     Datei d;
+    const std::string_view marke = "\xEF\xBB\xBF";
+    const bool markiert = text.starts_with(marke);
+    if (markiert) text.remove_prefix(marke.size());
     std::vector<std::string_view> zeilen;
     size_t anfang = 0;
     for (size_t ende; (ende = text.find("\r\n", anfang)) != std::string_view::npos; anfang = ende + 2)
@@ -79,6 +83,10 @@ inline Datei Lesen(std::string_view text) {
         else
             d.eintraege.push_back(std::move(e));
     }
+    const bool feff = !d.eintraege.empty() && d.eintraege[0].name.starts_with(marke);
+    if (d.fehler.empty() && markiert != feff)
+        d.fehler = markiert ? "a byte order mark in front of a name that needs none"
+                            : "the first name begins with U+FEFF, which reads as a byte order mark";
     return d;
 }
 
