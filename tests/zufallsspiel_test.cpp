@@ -162,10 +162,9 @@ private:
             }
         }
         static const std::set<std::string> erlaubt = {"KEIN NAME", "KEIN MONSTER!", "Sorry!"};
-        for (; gesehen_ < zeit().meldungen.size(); ++gesehen_)
-            EXPECT_TRUE(erlaubt.count(zeit().meldungen[gesehen_].titel))
-                << ort() << "message box \"" << zeit().meldungen[gesehen_].titel << "\": "
-                << zeit().meldungen[gesehen_].prompt;
+        for (const tk::VirtuelleZeit::Meldung& m : zeit().meldungen)
+            EXPECT_TRUE(erlaubt.count(m.titel)) << ort() << "message box \"" << m.titel << "\": " << m.prompt;
+        zeit().meldungen.clear();  // seen; a long soak keeps none
     }
 
     // Now and then the file is replaced, as by a player with an editor.
@@ -205,8 +204,9 @@ private:
         if (w < 12) {
             s.Spielername.tippen(text(1 + zahl(4)));
         } else if (w < 16) {
-            s.Spielername.tippen("");  // into the box, then Backspace
-            for (int n = zahl(6); n > 0; --n) s.taste(8);
+            s.Spielername.tippen("");  // into the box, then Backspace; a long name goes whole
+            const size_t laenge = s.Spielername.Text().size();
+            for (size_t n = laenge > 30 ? laenge : static_cast<size_t>(zahl(6)); n > 0; --n) s.taste(8);
         } else if (w < 30) {
             EXPECT_TRUE(s.monsterauswahl.klick());
         } else if (w < 33) {
@@ -461,7 +461,6 @@ private:
     std::mt19937 wuerfel_;
     uint32_t saat_ = 0;
     unsigned long ziel_ = 0;
-    size_t gesehen_ = 0;
     bool aufhoeren_ = false;
     Stil stil_ = Stil::Zappelig;
     std::optional<std::string> vorher_, geschrieben_;

@@ -45,10 +45,12 @@ void VirtuelleZeit::modalLaufen(Screen& screen) {
             screen.unload();
         }
     }
-    // As in the real loop, the widgets go once the modal show returns: none of
-    // the screen's handlers can still be running, and a test that goes on in
-    // nested screens for a long time does not pile them up.
+    // As in the real loop, the widgets go once the modal show returns (none of
+    // the screen's handlers can still be running), and the opener's loop takes
+    // up what waits for it. Qt clears its list of posted events only then, so
+    // a test that plays on in nested screens for long would slow down for good.
     if (fenster) QCoreApplication::sendPostedEvents(fenster, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents();
     --tiefe_;
 }
 
