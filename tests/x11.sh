@@ -44,6 +44,17 @@ klick() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 # Clicks at a point of a window given in twips, 15 to the pixel.
 klick_twips() { klick "$1" $(($2 / 15)) $(($3 / 15)); }
 
+# Clicks "Spiel verlassen" on the start page window $1; the game (the caller's
+# child $spiel_pid) must end with status 0.
+spiel_verlassen() {
+  klick_twips "$1" 2587 7987
+  warte 10 beendet "$spiel_pid" || fehler "the game did not end"
+  local status=0
+  wait "$spiel_pid" || status=$?
+  spiel_pid=
+  [ "$status" -eq 0 ] || fehler "the game ended with status $status"
+}
+
 # How many pixels of colour $6 (#RRGGBB) the rectangle x y w h of window $1 shows.
 pixelzahl() {
   local quelle=(-id "$1")

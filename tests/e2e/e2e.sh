@@ -130,11 +130,6 @@ cmp -s "$tmp/spiel/highscore.txt" "$tmp/tabelle.txt" || fehler "the highscore fi
 [ -z "$(find "$tmp/daten" -type f)" ] || fehler "the abandoned game left files in the data directory"
 
 schritt "\"Spiel verlassen\""
-klick_twips "$start" 2587 7987
-warte 10 beendet "$spiel_pid" || fehler "the game did not end"
-status=0
-wait "$spiel_pid" || status=$?
-spiel_pid=
-[ "$status" -eq 0 ] || fehler "the game ended with status $status"
+spiel_verlassen "$start"
 
 echo "PASSED: start page checks, monster choice, field, monster step, shop, Escape, leaving"

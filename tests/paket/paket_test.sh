@@ -121,12 +121,7 @@ klick_twips "$liste" 8227 8527  # "Zurück zur Startseite"
 warte 10 weg Highscoreliste || fehler "the highscore list did not close"
 
 schritt "leaving the game"
-klick_twips "$start" 2587 7987  # "Spiel verlassen"
-warte 10 beendet "$spiel_pid" || fehler "the game did not end"
-status=0
-wait "$spiel_pid" || status=$?
-spiel_pid=
-[ "$status" -eq 0 ] || fehler "the game ended with status $status"
+spiel_verlassen "$start"
 
 schritt "checking where the highscores are"
 cmp -s "$ablage/highscore.txt" "$tmp/tabelle.txt" || fehler "the per-user table changed without a game won"
