@@ -1,7 +1,6 @@
 #include "game/form1.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -9,14 +8,6 @@
 #include "toolkit/zahlen.h"
 
 namespace {
-// The whole text as a whole number, or nothing.
-std::optional<int> GanzeZahl(const std::string& text) {
-    int wert = 0;
-    auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
-    if (text.empty() || fehler != std::errc() || ende != text.data() + text.size()) return std::nullopt;
-    return wert;
-}
-
 // Sums of positions and sizes are worked out in double; assigning them stores a float.
 double D(float x) { return x; }
 
@@ -96,7 +87,7 @@ void Form1::Timer1_Tick() {
         tk::Shape& k = kringlo[i];
         k.Top = D(k.Top) + Tempo[i];
         if (Kollision(Monster, k)) {
-            std::optional<int> art = GanzeZahl(k.Tag);
+            std::optional<int> art = tk::GanzeZahl(k.Tag());
             if (art == 1) {
                 PunkteDazu(1);
             } else if (art != 2) {

@@ -1,6 +1,5 @@
 #include "shop/kiosk.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -9,14 +8,6 @@
 #include "toolkit/zahlen.h"
 
 namespace {
-// The price in an offer's Tag: the whole text must be the number.
-std::optional<int> Preis(const std::string& tag) {
-    int wert = 0;
-    auto [ende, fehler] = std::from_chars(tag.data(), tag.data() + tag.size(), wert);
-    if (fehler != std::errc{} || ende != tag.data() + tag.size()) return std::nullopt;
-    return wert;
-}
-
 const char* const Sorry = "Sorry!";
 }  // namespace
 
@@ -42,7 +33,7 @@ void Kiosk::Load() {
 void Kiosk::Nachzaehlen() {
     Summe = 0;
     for (int i = 0; i < Balken.size(); ++i) {
-        std::optional<int> preis = Preis(Balken[i].Tag);
+        std::optional<int> preis = tk::GanzeZahl(Balken[i].Tag());  // the price
         if (!preis) continue;
         double zeile = Summe + tk::Zahlwert(Einkaufszettel[i].Text()) * *preis;
         if (auto neu = tk::RundeGanz16(zeile)) Summe = *neu;

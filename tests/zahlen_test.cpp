@@ -25,6 +25,15 @@ TEST(Zahlwert, RiesigerExponentWirdUnendlichUndPasstNirgends) {
     EXPECT_FALSE(RundeGanz16(w));
 }
 
+TEST(GanzeZahl, NurWennDerGanzeTextDieZahlIst) {
+    struct Fall {
+        const char* text;
+        std::optional<int> wert;
+    } faelle[] = {{"50", 50}, {"0", 0}, {"-3", -3}, {"", std::nullopt}, {"5 ", std::nullopt},
+                  {" 5", std::nullopt}, {"2x", std::nullopt}, {"1.5", std::nullopt}, {"99999999999", std::nullopt}};
+    for (const Fall& f : faelle) EXPECT_EQ(GanzeZahl(f.text), f.wert) << '"' << f.text << '"';
+}
+
 TEST(RundeGanz, HalbeGehenZurGeradenNachbarzahl) {
     struct Fall {
         double x, erwartet;

@@ -39,6 +39,13 @@ double Zahlwert(std::string_view text) {
     return std::strtod(number.c_str(), nullptr);
 }
 
+std::optional<int> GanzeZahl(std::string_view text) {
+    int wert = 0;
+    auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    if (fehler != std::errc{} || ende != text.data() + text.size()) return std::nullopt;
+    return wert;
+}
+
 double RundeGanz(double x) { return std::nearbyint(x); }  // default mode: ties to even
 
 double Abrunden(double x) { return std::floor(x); }

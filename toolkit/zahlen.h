@@ -21,6 +21,10 @@ double RundeGanz(double x);
 // Largest integer not above x.
 double Abrunden(double x);
 
+// The whole text as a whole number (a tag such as "50"); nothing when any
+// character of it is not part of the number.
+std::optional<int> GanzeZahl(std::string_view text);
+
 // Digits with a leading minus when negative, no blanks, no decimal part for a
 // whole number; a '.' for the decimal point.
 std::string ZahlText(double x);
