@@ -24,12 +24,9 @@ tk::Design PunkteZeile(int i) {
 Highscoreliste::Highscoreliste(Program& program)
     : Screen({.caption = "Highscoreliste", .back = 0x0000FF, .width = 11100, .height = 9210,
               .border = tk::Rand::Keiner, .taskbar = false}),
-      Platz{this, {PlatzZeile(0), PlatzZeile(1), PlatzZeile(2), PlatzZeile(3), PlatzZeile(4), PlatzZeile(5),
-                   PlatzZeile(6), PlatzZeile(7), PlatzZeile(8), PlatzZeile(9)}},
-      Spielername{this, {NamensZeile(0), NamensZeile(1), NamensZeile(2), NamensZeile(3), NamensZeile(4),
-                         NamensZeile(5), NamensZeile(6), NamensZeile(7), NamensZeile(8), NamensZeile(9)}},
-      Punkte{this, {PunkteZeile(0), PunkteZeile(1), PunkteZeile(2), PunkteZeile(3), PunkteZeile(4), PunkteZeile(5),
-                    PunkteZeile(6), PunkteZeile(7), PunkteZeile(8), PunkteZeile(9)}},
+      Platz{this, PlatzZeile},
+      Spielername{this, NamensZeile},
+      Punkte{this, PunkteZeile},
       program(program) {
     Weg_Damit.onClick = [this] { Weg_Damit_Click(); };
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Controls that share one handler, which receives the element's index.
 #include <cassert>
+#include <concepts>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -17,6 +18,12 @@ public:
     ControlArray(Owner* owner, std::initializer_list<Design> rows) {
         assert(rows.size() == N);
         for (const Design& row : rows) elemente_.push_back(std::make_unique<C>(owner, row));
+    }
+
+    // Rows made by a function of the index, for arrays laid out in a pattern.
+    template <class Owner, std::invocable<int> Zeile>
+    ControlArray(Owner* owner, Zeile zeile) {
+        for (int i = 0; i < N; ++i) elemente_.push_back(std::make_unique<C>(owner, zeile(i)));
     }
 
     C& operator[](int i) { return *elemente_.at(static_cast<size_t>(i)); }
