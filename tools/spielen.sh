@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/pakete.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKRINGLO_TESTS=OFF -DKRINGLO_BENCH=OFF
-cmake --build build -j"$(nproc)" --target kringlospiel
-exec build/kringlospiel
+# Its own build directory, so that the test command's build keeps its tests.
+cmake -S . -B build-spiel -DCMAKE_BUILD_TYPE=Release -DKRINGLO_TESTS=OFF -DKRINGLO_BENCH=OFF
+cmake --build build-spiel -j"$(nproc)" --target kringlospiel
+exec build-spiel/kringlospiel

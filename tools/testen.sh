@@ -3,14 +3,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/pakete.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Every option set here: a build directory configured otherwise before must not drop tests.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRINGLO_TESTS=ON -DKRINGLO_BENCH=ON
 cmake --build build -j"$(nproc)"
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)"
 
 # The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer;
 # any report ends the run with an error. The same build fuzzes the highscore
 # file for a minute, on a RAM disk where there is one (the writer syncs its file).
-CXX=clang++ cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DKRINGLO_SANITIZE=ON -DKRINGLO_FUZZ=ON \
+CXX=clang++ cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DKRINGLO_SANITIZE=ON -DKRINGLO_FUZZ=ON -DKRINGLO_TESTS=ON \
   -DKRINGLO_BENCH=OFF
 cmake --build build-san -j"$(nproc)" --target kringlotests highscore_fuzz
 export QT_QPA_PLATFORM=offscreen
