@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Re-renders all PNGs of the game from their SVG sources (needs rsvg-convert),
 # and the Windows icon from the icon's PNGs (needs ImageMagick's convert).
 set -e
@@ -14,6 +19,10 @@ r explosion 50  50
 r gameover 150 150
 r icon      32  32
 r icon      48  48 icon48
+# Crisp in the large icon views of desktops and software centres.
+r icon      64  64 icon64
+r icon     128 128 icon128
+r icon     256 256 icon256
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 r icon      16  16 "$tmp/icon16"

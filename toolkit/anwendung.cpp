@@ -19,7 +19,7 @@ Anwendung::Anwendung(int& argc, char** argv, EventLoop* loop) {
     app_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));  // the same look everywhere
     QApplication::setWindowIcon(QIcon(":/assets/icon.png"));
-    QGuiApplication::setDesktopFileName("kringlospiel");
+    QGuiApplication::setDesktopFileName(KRINGLO_ID);  // set by the build
     QApplication::setQuitOnLastWindowClosed(false);  // screens come and go; the start page ends the run
     app_->installEventFilter(new detail::Tastenvorschau(app_.get()));
     if (!loop) {
