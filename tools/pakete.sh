@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what building, playing and testing need on Debian 12, where missing.
 set -euo pipefail
 pakete=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev fonts-liberation2
         xvfb xauth xdotool x11-utils x11-apps clang libclang-rt-14-dev imagemagick
-        dpkg-dev file desktop-file-utils)
+        dpkg-dev file desktop-file-utils lintian appstream reuse man-db groff-base)
 fehlt=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlt+=("$p")

@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# The Debian package as a player gets it: built with CPack, installed with dpkg,
-# started as an ordinary user whose home is a fresh directory, driven with
-# xdotool under Xvfb, and removed again. The program directory /usr/bin cannot
-# be written by that user, so the highscores must live in the per-user data
-# directory and nowhere else. A kringlospiel package installed before is
-# replaced, and removed at the end like the test's own.
+
+# SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The Debian package as a distribution and a player get it: built with CPack,
+# checked as a packager would (lintian, AppStream, desktop entry, manual page),
+# installed with dpkg, started from its desktop entry as an ordinary user whose
+# home is a fresh directory, driven with xdotool under Xvfb, and removed again.
+# The games directory cannot be written by that user, so the highscores live in
+# the per-user data directory, which starts from a table next to the program.
+# A kringlospiel package installed before is replaced, and removed at the end
+# like the test's own.
 #
 #   bash tests/paket/paket_test.sh [build directory]    (as root; exit 77 = skipped)
 set -euo pipefail
@@ -16,7 +23,8 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "SKIPPED: the package test installs with dpkg -i and needs root"
   exit 77
 fi
-for befehl in cpack dpkg dpkg-deb Xvfb xdotool xwd convert setpriv; do
+for befehl in cpack dpkg dpkg-deb Xvfb xdotool xwd convert setpriv lintian appstreamcli \
+               desktop-file-validate man dpkg-parsechangelog identify; do
   command -v "$befehl" >/dev/null || { echo "FAILED: $befehl is missing (bash tools/pakete.sh installs it)"; exit 1; }
 done
 
@@ -29,10 +37,12 @@ chmod 755 "$tmp"
 xvfb_pid=
 spiel_pid=
 installiert=0
+naebenan=
 aufraeumen() {
   [ -n "$spiel_pid" ] && kill "$spiel_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
+  [ -n "$naebenan" ] && rm -f "$naebenan"
   if [ "$installiert" -eq 1 ]; then
     dpkg -r "$paket" >/dev/null 2>&1 || echo "could not remove the package $paket"
   fi
@@ -48,12 +58,23 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/paket" >"$tmp/cpack.lo
 deb=$(echo "$tmp"/paket/"$paket"_*.deb)
 [ -f "$deb" ] || fehler "no .deb was built"
 
+# The desktop entry's name is the game's id, which the AppStream file shares.
 inhalt=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort)
-erwartet="usr/bin/kringlospiel
-usr/share/applications/kringlospiel.desktop
-usr/share/icons/hicolor/32x32/apps/kringlospiel.png
-usr/share/icons/hicolor/48x48/apps/kringlospiel.png
-usr/share/icons/hicolor/scalable/apps/kringlospiel.svg"
+id=$(sed -n 's|^usr/share/applications/\(.*\)\.desktop$|\1|p' <<<"$inhalt")
+[[ "$id" =~ ^[a-z0-9]+(\.[a-z0-9_]+){2,}$ ]] || fehler "no desktop entry named by a reverse-DNS id: '$id'"
+icons=usr/share/icons/hicolor
+erwartet="usr/games/kringlospiel
+usr/share/applications/$id.desktop
+usr/share/doc/$paket/changelog.gz
+usr/share/doc/$paket/copyright
+$icons/128x128/apps/kringlospiel.png
+$icons/256x256/apps/kringlospiel.png
+$icons/32x32/apps/kringlospiel.png
+$icons/48x48/apps/kringlospiel.png
+$icons/64x64/apps/kringlospiel.png
+$icons/scalable/apps/kringlospiel.svg
+usr/share/man/man6/kringlospiel.6.gz
+usr/share/metainfo/$id.metainfo.xml"
 [ "$inhalt" = "$erwartet" ] || fehler "the package holds
 $inhalt
 instead of
@@ -64,15 +85,42 @@ for p in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2; do
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fehler "Section is not games"
 
+schritt "checking it as a packager would"
+wurzel=$tmp/wurzel
+dpkg-deb -x "$deb" "$wurzel"
+for g in 32 48 64 128 256; do
+  [ "$(identify -format %wx%h "$wurzel/$icons/${g}x$g/apps/kringlospiel.png")" = "${g}x$g" ] ||
+    fehler "the ${g}x$g icon has another size"
+done
+# Error and warning tags fail; info tags are only shown.
+lintian --fail-on error,warning --display-info "$deb" >"$tmp/lintian.log" 2>&1 ||
+  { cat "$tmp/lintian.log"; fehler "lintian finds errors or warnings"; }
+grep -E '^[A-Z]: ' "$tmp/lintian.log" || true
+metainfo=$wurzel/usr/share/metainfo/$id.metainfo.xml
+grep -q "<id>$id</id>" "$metainfo" || fehler "the AppStream file names another id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fehler "the AppStream file launches another entry"
+appstreamcli validate --no-net "$metainfo" || fehler "appstreamcli validate"
+# The whole tree: the metainfo together with the desktop entry it names.
+appstreamcli validate-tree --no-net "$wurzel" || fehler "appstreamcli validate-tree"
+[ "$(zcat "$wurzel/usr/share/doc/$paket/changelog.gz" | dpkg-parsechangelog -l - -S Version)" = \
+  "$(dpkg-deb -f "$deb" Version)" ] || fehler "the changelog's last entry is not the package's version"
+
 schritt "installing it"
 installiert=1
 dpkg -i "$deb" >"$tmp/dpkg.log" 2>&1 || { cat "$tmp/dpkg.log"; fehler "dpkg -i"; }
 [ "$(dpkg-query -W -f='${Status}' "$paket")" = "install ok installed" ] || fehler "dpkg does not list it as installed"
-if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate /usr/share/applications/kringlospiel.desktop || fehler "the desktop entry is not valid"
-fi
-grep -qx 'Exec=kringlospiel' /usr/share/applications/kringlospiel.desktop || fehler "Exec line"
-grep -qx 'Icon=kringlospiel' /usr/share/applications/kringlospiel.desktop || fehler "Icon line"
+eintrag=/usr/share/applications/$id.desktop
+desktop-file-validate "$eintrag" || fehler "the desktop entry is not valid"
+grep -qx 'Icon=kringlospiel' "$eintrag" || fehler "Icon line"
+programm=$(sed -n 's/^Exec=//p' "$eintrag")
+[ "$programm" = /usr/games/kringlospiel ] || fehler "Exec is '$programm', not the installed program"
+handbuch=$(man -w 6 kringlospiel) || fehler "man does not find the manual page"
+LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$handbuch" >"$tmp/man.txt" 2>"$tmp/man.log" ||
+  { cat "$tmp/man.log"; fehler "man cannot show the manual page"; }
+[ ! -s "$tmp/man.log" ] || { cat "$tmp/man.log"; fehler "the manual page renders with warnings"; }
+for wort in TASTEN Leertaste Escape highscore.txt; do
+  grep -q "$wort" "$tmp/man.txt" || fehler "the rendered manual page lacks '$wort'"
+done
 
 # A user who owns nothing but a fresh home.
 spieler=nobody
@@ -83,22 +131,28 @@ laufzeit=$tmp/laufzeit
 mkdir -m 700 "$zuhause" "$laufzeit"
 ablage=$zuhause/.local/share/kringlospiel/kringlospiel
 mkdir -p "$ablage"
+chown -R "$uid:$gid" "$zuhause" "$laufzeit"
+# A table as an administrator would put it next to the program, ten entries;
+# the player's own one has five.
 tabelle=(Kringlokönigin 2700 "Bernd Brösel" 2456 Ulvarin 1607 Anna 1393 Zoe 1107
          Max 998 Ida 879 Tom 794 Eva 499 Ole 300)
 for ((i = 0; i < 20; i += 2)); do
   printf '%s\r\n' "${tabelle[i]}" " ${tabelle[i + 1]}"
-done > "$ablage/highscore.txt"
-cp "$ablage/highscore.txt" "$tmp/tabelle.txt"
-chown -R "$uid:$gid" "$zuhause" "$laufzeit"
+done > "$tmp/zehn.txt"
+head -n 10 "$tmp/zehn.txt" > "$tmp/fuenf.txt"
+[ ! -e /usr/games/highscore.txt ] || fehler "/usr/games/highscore.txt is there already; the test leaves it alone"
+naebenan=/usr/games/highscore.txt
+cp "$tmp/zehn.txt" "$naebenan"
 touch "$tmp/beginn"
 sleep 1  # file times have one-second steps on some file systems
 
-schritt "starting the installed game as $spieler under Xvfb"
+schritt "starting the installed game from its desktop entry as $spieler under Xvfb"
 xvfb_starten "$tmp"
 
+# PATH without the games directory, as some desktop sessions have it.
 setpriv --reuid="$uid" --regid="$gid" --clear-groups \
   env -i HOME="$zuhause" XDG_RUNTIME_DIR="$laufzeit" DISPLAY="$DISPLAY" LANG=C.UTF-8 PATH=/usr/bin:/bin \
-  /usr/bin/kringlospiel >"$tmp/spiel.log" 2>&1 &
+  "$programm" >"$tmp/spiel.log" 2>&1 &
 spiel_pid=$!
 spiel_log=$tmp/spiel.log
 
@@ -108,24 +162,38 @@ start=$(fenster "Das leckerste Kringlospiel")
 startseite_zu_sehen() { [ "$(anteil "$start" 720 50 280 330 "#FF00FF")" -ge 95 ]; }
 warte 10 startseite_zu_sehen || fehler "the start page does not show its background"
 
-schritt "opening the highscore list"
-klick_twips "$start" 3907 7447  # "Highscoreliste"
-warte 10 sichtbar Highscoreliste || fehler "the highscore list did not open"
-liste=$(fenster Highscoreliste)
-# The white name cells (345 x 33 pixels) of the first and the last row show black
-# text only when the table was read from the per-user directory.
+# The white name cells (345 x 33 pixels) of the list's rows show black text where a name is.
 name_zu_sehen() { [ "$(pixelzahl "$liste" 88 $((16 + 48 * $1)) 345 33 "#000000")" -gt 30 ]; }
-warte 5 name_zu_sehen 0 || fehler "the list shows no name in its first row"
+liste_oeffnen() {
+  klick_twips "$start" 3907 7447  # "Highscoreliste"
+  warte 10 sichtbar Highscoreliste || fehler "the highscore list did not open"
+  liste=$(fenster Highscoreliste)
+  warte 5 name_zu_sehen 0 || fehler "the list shows no name in its first row"
+}
+liste_schliessen() {
+  klick_twips "$liste" 8227 8527  # "Zurück zur Startseite"
+  warte 10 weg Highscoreliste || fehler "the highscore list did not close"
+}
+
+schritt "the list without an own table: the one next to the program"
+liste_oeffnen
 name_zu_sehen 9 || fehler "the list shows no name in its last row"
-klick_twips "$liste" 8227 8527  # "Zurück zur Startseite"
-warte 10 weg Highscoreliste || fehler "the highscore list did not close"
+liste_schliessen
+
+schritt "the list with an own table of five: that one"
+install -o "$uid" -g "$gid" -m 644 "$tmp/fuenf.txt" "$ablage/highscore.txt"
+liste_oeffnen
+! name_zu_sehen 9 || fehler "the last row shows a name: the table next to the program was read"
+liste_schliessen
 
 schritt "leaving the game"
 spiel_verlassen "$start"
 
 schritt "checking where the highscores are"
-cmp -s "$ablage/highscore.txt" "$tmp/tabelle.txt" || fehler "the per-user table changed without a game won"
-[ ! -e /usr/bin/highscore.txt ] || fehler "/usr/bin/highscore.txt exists"
+cmp -s "$ablage/highscore.txt" "$tmp/fuenf.txt" || fehler "the player's table changed without a game won"
+cmp -s "$naebenan" "$tmp/zehn.txt" || fehler "the table next to the program changed"
+rm "$naebenan"
+naebenan=
 neu=$(find /usr -xdev -newer "$tmp/beginn" -iname '*highscore*' -print)
 [ -z "$neu" ] || fehler "highscores under the install prefix: $neu"
 # Outside its home the player can write only where everybody can.
@@ -135,7 +203,8 @@ fremd=$(find /tmp /var/tmp /dev/shm /run \( -path "$tmp" -prune \) -o -user "$ui
 schritt "removing the package"
 dpkg -r "$paket" >"$tmp/dpkg.log" 2>&1 || { cat "$tmp/dpkg.log"; fehler "dpkg -r"; }
 installiert=0
-[ ! -e /usr/bin/kringlospiel ] || fehler "/usr/bin/kringlospiel is still there after dpkg -r"
-[ ! -e /usr/share/applications/kringlospiel.desktop ] || fehler "the desktop entry is still there after dpkg -r"
+for f in $erwartet; do
+  [ ! -e "/$f" ] || fehler "/$f is still there after dpkg -r"
+done
 
-echo "PASSED: package built, installed, played as $spieler, removed"
+echo "PASSED: package built, checked, installed, played as $spieler, removed"
