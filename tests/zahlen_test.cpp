@@ -1,10 +1,33 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "toolkit/zahlen.h"
 
 using namespace tk;
+
+namespace {
+
+// Runs `pruefen` once in the C library's plain locale and once in that of a
+// German desktop (which the application takes from LANG), where the C library
+// reads and writes a decimal comma.
+void inJedemGebietsschema(const std::function<void()>& pruefen) {
+    const std::string vorher = std::setlocale(LC_ALL, nullptr);
+    for (const char* gebiet : {"C", "de_DE.UTF-8"}) {
+        SCOPED_TRACE(gebiet);
+        if (!std::setlocale(LC_ALL, gebiet)) {
+            ADD_FAILURE() << "locale missing; make it with: localedef -i de_DE -f UTF-8 de_DE.UTF-8";
+            continue;
+        }
+        pruefen();
+    }
+    std::setlocale(LC_ALL, vorher.c_str());
+}
+
+}  // namespace
 
 TEST(Zahlwert, LiestDieFuehrendeZahl) {
     struct Fall {
@@ -15,14 +38,24 @@ TEST(Zahlwert, LiestDieFuehrendeZahl) {
         {"+4", 4},           {" \t\n12", 12}, {"1.5.3", 1.5}, {".5", 0.5},      {"-", 0},
         {".", 0},            {"1e", 1},     {"2e-1", 0.2},  {"1 0 0 0", 1000}, {"0x10", 0},
         {"3E2", 300},        {"--1", 0},    {"7x", 7},       {"x", 0},          {"1e9", 1e9},
+        {" 12.7", 12.7},     {"12,7", 12},  {"1.000,5", 1},  {"+.5e+1", 5},     {"1e-999", 0},
+        {"-2.5E-1", -0.25},  {"0.0", 0},
     };
-    for (const Fall& f : faelle) EXPECT_DOUBLE_EQ(Zahlwert(f.text), f.wert) << '"' << f.text << '"';
+    inJedemGebietsschema([&] {
+        for (const Fall& f : faelle) EXPECT_DOUBLE_EQ(Zahlwert(f.text), f.wert) << '"' << f.text << '"';
+    });
 }
 
-TEST(Zahlwert, RiesigerExponentWirdUnendlichUndPasstNirgends) {
-    double w = Zahlwert("1e999");
-    EXPECT_TRUE(std::isinf(w));
-    EXPECT_FALSE(RundeGanz16(w));
+TEST(Zahlwert, JenseitsDesBereichsEinesDoubleWieStrtod) {
+    const std::string vierhundertStellen(400, '9');
+    struct Fall {
+        std::string text;
+        double wert;
+    } faelle[] = {{"1e999", HUGE_VAL},          {"-1e999", -HUGE_VAL}, {vierhundertStellen, HUGE_VAL},
+                  {"0.00001e310", 1e305},       {"1e-400", 0},         {"-1e-400", 0},
+                  {"1e99999999999999999999", HUGE_VAL}, {"0." + vierhundertStellen + "e-330", 0}};
+    for (const Fall& f : faelle) EXPECT_EQ(Zahlwert(f.text), f.wert) << f.text.substr(0, 30);
+    EXPECT_FALSE(RundeGanz16(Zahlwert("1e999")));
 }
 
 TEST(GanzeZahl, NurWennDerGanzeTextDieZahlIst) {
@@ -52,8 +85,11 @@ TEST(ZahlText, ZiffernMitMinusOhneNachkomma) {
     struct Fall {
         double x;
         const char* text;
-    } faelle[] = {{0, "0"}, {-0.0, "0"}, {60, "60"}, {-65, "-65"}, {1.5, "1.5"}, {32767, "32767"}, {-0.25, "-0.25"}};
-    for (const Fall& f : faelle) EXPECT_EQ(ZahlText(f.x), f.text) << f.x;
+    } faelle[] = {{0, "0"},          {-0.0, "0"},          {60, "60"},           {-65, "-65"},
+                  {1.5, "1.5"},      {32767, "32767"},     {-0.25, "-0.25"},     {1234567, "1234567"}};
+    inJedemGebietsschema([&] {
+        for (const Fall& f : faelle) EXPECT_EQ(ZahlText(f.x), f.text) << f.x;
+    });
 }
 
 TEST(Bereich16, MeldetUeberlaufStattUmzubrechen) {

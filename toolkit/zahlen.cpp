@@ -9,6 +9,26 @@
 
 namespace tk {
 
+namespace {
+
+// Where the first significant digit of a checked number stands: 0 for the
+// units, 1 for the tens, -1 for the tenths. Only its sign is needed, for
+// numbers beyond the range of a double.
+long long Stellenwert(std::string_view zahl) {
+    const size_t e = std::min(zahl.find_first_of("eE"), zahl.size());
+    const std::string_view ziffern = zahl.substr(0, e);
+    const size_t punkt = std::min(ziffern.find('.'), ziffern.size());
+    const size_t erste = ziffern.find_first_of("123456789");
+    long long stelle = erste < punkt ? static_cast<long long>(punkt - erste) - 1
+                                     : -static_cast<long long>(erste - punkt);
+    long long exponent = 0;
+    for (char c : zahl.substr(e))
+        if (c >= '0' && c <= '9') exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000LL);
+    return stelle + (zahl.find('-') != std::string_view::npos ? -exponent : exponent);
+}
+
+}  // namespace
+
 double Zahlwert(std::string_view text) {
     std::string s;
     s.reserve(text.size());
@@ -21,7 +41,9 @@ double Zahlwert(std::string_view text) {
         while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
         return i - start;
     };
+    const bool minus = !s.empty() && s[0] == '-';
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    const size_t anfang = i;
     size_t mantissa = digits();
     if (i < s.size() && s[i] == '.') {
         ++i;
@@ -34,9 +56,13 @@ double Zahlwert(std::string_view text) {
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
         if (digits() > 0) end = i;
     }
-    // strtod on the checked prefix; an overflowing exponent gives +-inf.
-    std::string number = s.substr(0, end);
-    return std::strtod(number.c_str(), nullptr);
+    // from_chars, not strtod: strtod takes the decimal comma of a German
+    // desktop once the application has set the C library's locale.
+    const std::string_view zahl = std::string_view(s).substr(anfang, end - anfang);
+    double betrag = 0;
+    if (std::from_chars(zahl.data(), zahl.data() + zahl.size(), betrag).ec == std::errc::result_out_of_range)
+        betrag = Stellenwert(zahl) >= 0 ? HUGE_VAL : 0.0;  // as strtod: too big is infinite, too small 0
+    return minus ? -betrag : betrag;
 }
 
 std::optional<int> GanzeZahl(std::string_view text) {

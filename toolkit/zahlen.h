@@ -13,6 +13,8 @@ namespace tk {
 // Numeric value of a text: blanks, tabs and line feeds are dropped wherever
 // they stand, then sign, digits, decimal point and exponent are read up to the
 // first character that cannot continue the number. No leading number gives 0.
+// The decimal point is '.' whatever the desktop's locale; too big a number is
+// infinite.
 double Zahlwert(std::string_view text);
 
 // Nearest integer, an exact half going to the even neighbour.
