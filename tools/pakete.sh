@@ -8,14 +8,16 @@
 set -euo pipefail
 pakete=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev fonts-liberation2
         xvfb xauth xdotool x11-utils x11-apps clang libclang-rt-14-dev imagemagick
-        dpkg-dev file desktop-file-utils lintian appstream reuse man-db groff-base)
+        dpkg-dev file desktop-file-utils lintian appstream reuse man-db groff-base locales)
+als_root=()
+[ "$(id -u)" -eq 0 ] || als_root=(sudo)
 fehlt=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlt+=("$p")
 done
 if [ ${#fehlt[@]} -gt 0 ]; then
-  als_root=()
-  [ "$(id -u)" -eq 0 ] || als_root=(sudo)
   "${als_root[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlt[@]}"
 fi
+# The tests also run as on a German desktop, whose decimal comma the C library takes from LANG.
+locale -a | grep -qx 'de_DE.utf8' || "${als_root[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8

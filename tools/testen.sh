@@ -6,11 +6,14 @@ bash tools/pakete.sh
 # Every option set here: a build directory configured otherwise before must not drop tests.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRINGLO_TESTS=ON -DKRINGLO_BENCH=ON
 cmake --build build -j"$(nproc)"
-ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)"
+LANG=C.UTF-8 LC_ALL=C.UTF-8 ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)"
+# The unit tests once more on a German desktop (decimal comma in the C library).
+LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen build/kringlotests --gtest_brief=1
 
-# The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer;
-# any report ends the run with an error. The same build fuzzes the highscore
-# file for a minute, on a RAM disk where there is one (the writer syncs its file).
+# The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer,
+# on a German desktop; any report ends the run with an error. The same build
+# fuzzes the highscore file for a minute, on a RAM disk where there is one (the
+# writer syncs its file).
 CXX=clang++ cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DKRINGLO_SANITIZE=ON -DKRINGLO_FUZZ=ON -DKRINGLO_TESTS=ON \
   -DKRINGLO_BENCH=OFF
 cmake --build build-san -j"$(nproc)" --target kringlotests highscore_fuzz
@@ -18,7 +21,7 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
-build-san/kringlotests
+LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 build-san/kringlotests
 mkdir -p build-san/fuzz/korpus build-san/fuzz/funde
 fuzztmp=/dev/shm
 [ -d "$fuzztmp" ] && [ -w "$fuzztmp" ] || fuzztmp=${TMPDIR:-/tmp}
