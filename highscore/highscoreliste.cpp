@@ -31,14 +31,11 @@ Highscoreliste::Highscoreliste(Program& program)
     Weg_Damit.onClick = [this] { Weg_Damit_Click(); };
 }
 
-// A place no player has taken yet (no name, no points) stays blank.
 void Highscoreliste::Load() {
     program.module1.HighscoreLesen();
     for (int i = 0; i < 10; ++i) {
-        const std::string& name = program.module1.Namen[static_cast<size_t>(i)];
-        int16_t punkte = program.module1.Punktzahlen[static_cast<size_t>(i)];
-        Spielername[i].Caption = name;
-        Punkte[i].Caption = name.empty() && punkte == 0 ? std::string() : tk::ZahlText(punkte);
+        Spielername[i].Caption = program.module1.Namen[static_cast<size_t>(i)];
+        Punkte[i].Caption = tk::ZahlText(program.module1.Punktzahlen[static_cast<size_t>(i)]);  // "0" for an empty place
     }
 }
 

@@ -231,20 +231,20 @@ TEST_F(HighscoreTest, ZeilenumbruecheImNamenWerdenZuLeerzeichen) {
     EXPECT_EQ(eintraege(inhaltVon(datei())).substr(0, 25), "Anna Berta Carl Dora: 5|:");
 }
 
-// Missing entries are empty places: no name, 0 points; the list leaves them blank.
+// Missing entries are empty places: no name, 0 points.
 TEST_F(HighscoreTest, OhneDateiIstDieListeLeerUndEinSiegSchreibtEineVolleDatei) {
-    EXPECT_EQ(listeVonDerStartseite(), std::vector<std::string>(10, ":"));
+    EXPECT_EQ(listeVonDerStartseite(), std::vector<std::string>(10, ":0"));
     EXPECT_FALSE(fs::exists(datei()));  // reading creates nothing
 
     gewinnen("Anna", 500);
     EXPECT_EQ(inhaltVon(datei()), zeilen({"Anna", " 500", "", " 0", "", " 0", "", " 0", "", " 0", "", " 0", "", " 0",
                                           "", " 0", "", " 0", "", " 0", "", " 0"}));
     EXPECT_EQ(listeVonDerStartseite(),
-              (std::vector<std::string>{"Anna:500", ":", ":", ":", ":", ":", ":", ":", ":", ":"}));
+              (std::vector<std::string>{"Anna:500", ":0", ":0", ":0", ":0", ":0", ":0", ":0", ":0", ":0"}));
 
     gewinnen("Ben", 0);  // 0 points do not enter an empty place either
     EXPECT_EQ(listeVonDerStartseite(),
-              (std::vector<std::string>{"Anna:500", ":", ":", ":", ":", ":", ":", ":", ":", ":"}));
+              (std::vector<std::string>{"Anna:500", ":0", ":0", ":0", ":0", ":0", ":0", ":0", ":0", ":0"}));
 }
 
 TEST_F(HighscoreTest, EineLeseTabelle) {
