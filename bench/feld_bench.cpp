@@ -15,6 +15,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/spitze.h"
 #include "program.h"
 #include "toolkit/anwendung.h"
 #include "toolkit/echtzeit.h"
@@ -28,14 +29,6 @@ double cpuSekunden() {
     getrusage(RUSAGE_SELF, &r);
     auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
     return s(r.ru_utime) + s(r.ru_stime);
-}
-
-long spitzeKb() {
-    std::ifstream status("/proc/self/status");
-    std::string zeile;
-    while (std::getline(status, zeile))
-        if (zeile.rfind("VmHWM:", 0) == 0) return std::atol(zeile.c_str() + 6);
-    return -1;
 }
 
 long maxRssKb() {

@@ -5,8 +5,8 @@
 
 class Program;
 
-// The highscore table and its file highscore.txt: ten entries of two lines
-// each, name and score, best first.
+// The highscore table and its file highscore.txt, as the screens use them;
+// the file's content itself is highscoredatei.h's.
 class Module1 {
 public:
     // An empty directory means the one that holds the program.
@@ -21,6 +21,7 @@ public:
 private:
     std::string Programmdatei() const;
     std::string Ablage() const;  // where the table is kept
+    std::string Inhalt(const std::string& ablage) const;
 
     Program& program;
     std::string verzeichnis_;

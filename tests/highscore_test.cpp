@@ -1,6 +1,8 @@
 // The highscore table and its file, the won screen and the highscore list.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -10,51 +12,17 @@
 #include <utility>
 #include <vector>
 
+#include "tests/highscoreform.h"
+#include "tests/highscorekind.h"
 #include "tests/spielfeld.h"
 #include "tests/testumgebung.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::vector<std::string> Beispielnamen = {"Kira", "Ole", "Mia", "Jonas", "Lea",
-                                                "Ben",  "Emma", "Paul", "Lina", "Tom"};
-const std::vector<std::string> Beispielpunkte = {" 2700", " 2456", " 1607", " 1393", " 1107",
-                                                 " 998",  " 879",  " 794",  " 499",  " 300"};
-
-// Lines, each ended by CR LF.
-std::string zeilen(const std::vector<std::string>& z) {
-    std::string text;
-    for (const std::string& zeile : z) text += zeile + "\r\n";
-    return text;
-}
-
-// The sample names with the given score lines.
-std::string tabelle(const std::vector<std::string>& punktzeilen) {
-    std::vector<std::string> z;
-    for (size_t i = 0; i < punktzeilen.size(); ++i) {
-        z.push_back(Beispielnamen.at(i));
-        z.push_back(punktzeilen[i]);
-    }
-    return zeilen(z);
-}
-
-// A written file as "name:score line|..."; the file must be whole CR LF lines.
-std::string eintraege(const std::string& datei) {
-    std::vector<std::string> z;
-    size_t anfang = 0;
-    for (size_t ende; (ende = datei.find("\r\n", anfang)) != std::string::npos; anfang = ende + 2)
-        z.push_back(datei.substr(anfang, ende - anfang));
-    if (anfang != datei.size()) return "not ended by CR LF: " + datei.substr(anfang);
-    if (z.size() % 2 != 0) return "odd number of lines";
-    std::string text;
-    for (size_t i = 0; i < z.size(); i += 2) {
-        if (z[i].find_first_of("\r\n") != std::string::npos || z[i + 1].find_first_of("\r\n") != std::string::npos)
-            return "stray line break in " + z[i];
-        text += (i ? "|" : "") + z[i] + ":" + z[i + 1];
-    }
-    return text;
-}
+using highscoreform::Beispieltabelle;
+using highscoreform::Kurzform;
+using highscoreform::Zeilen;
 
 std::string inhaltVon(const fs::path& pfad) {
     std::ifstream datei(pfad, std::ios::binary);
@@ -119,59 +87,8 @@ protected:
 
 }  // namespace
 
-TEST_F(HighscoreTest, EinSiegWirdVorDerErstenEchtKleinerenPunktzahlEingereiht) {
-    struct Fall {
-        const char* was;
-        std::vector<std::string> punktzeilen;
-        int16_t punkte;
-        std::string erwartet;
-    } faelle[] = {
-        {"1000 between 1107 and 998; 300 falls off and stays as the eleventh", Beispielpunkte, 1000,
-         "Kira: 2700|Ole: 2456|Mia: 1607|Jonas: 1393|Lea: 1107|Anna: 1000|Ben: 998|Emma: 879|Paul: 794|Lina: 499|"
-         "Tom: 300"},
-        {"300 is not more than the last 300", Beispielpunkte, 300,
-         "Kira: 2700|Ole: 2456|Mia: 1607|Jonas: 1393|Lea: 1107|Ben: 998|Emma: 879|Paul: 794|Lina: 499|Tom: 300"},
-        {"301 becomes tenth", Beispielpunkte, 301,
-         "Kira: 2700|Ole: 2456|Mia: 1607|Jonas: 1393|Lea: 1107|Ben: 998|Emma: 879|Paul: 794|Lina: 499|Anna: 301|"
-         "Tom: 300"},
-        {"0 points never enter", Beispielpunkte, 0,
-         "Kira: 2700|Ole: 2456|Mia: 1607|Jonas: 1393|Lea: 1107|Ben: 998|Emma: 879|Paul: 794|Lina: 499|Tom: 300"},
-        {"a tie ranks below", Beispielpunkte, 1107,
-         "Kira: 2700|Ole: 2456|Mia: 1607|Jonas: 1393|Lea: 1107|Anna: 1107|Ben: 998|Emma: 879|Paul: 794|Lina: 499|"
-         "Tom: 300"},
-        {"a new best", Beispielpunkte, 2701,
-         "Anna: 2701|Kira: 2700|Ole: 2456|Mia: 1607|Jonas: 1393|Lea: 1107|Ben: 998|Emma: 879|Paul: 794|Lina: 499|"
-         "Tom: 300"},
-        {"blanks around 1107 read as 1107",
-         {" 2700", " 2456", " 1607", " 1393", "   1107  ", " 998", " 879", " 794", " 499", " 300"}, 1107,
-         "Kira: 2700|Ole: 2456|Mia: 1607|Jonas: 1393|Lea: 1107|Anna: 1107|Ben: 998|Emma: 879|Paul: 794|Lina: 499|"
-         "Tom: 300"},
-        {"letters read as 0", {" 2700", " 2456", " 1607", " 1393", " 1107", " 998", " 879", " 794", "viel", "abc"}, 1,
-         "Kira: 2700|Ole: 2456|Mia: 1607|Jonas: 1393|Lea: 1107|Ben: 998|Emma: 879|Paul: 794|Anna: 1|Lina: 0|Tom: 0"},
-        {"stored negative scores: the new entry goes in once",
-         {" 2700", " 2456", " 1607", " 1393", " 1107", " 998", " 879", " 794", "-5", "-7"}, 1000,
-         "Kira: 2700|Ole: 2456|Mia: 1607|Jonas: 1393|Lea: 1107|Anna: 1000|Ben: 998|Emma: 879|Paul: 794|Lina:-5|"
-         "Tom:-7"},
-        {"0 points go in once above stored negative scores",
-         {" 2700", " 2456", " 1607", " 1393", " 1107", " 998", " 879", " 794", "-5", "-7"}, 0,
-         "Kira: 2700|Ole: 2456|Mia: 1607|Jonas: 1393|Lea: 1107|Ben: 998|Emma: 879|Paul: 794|Anna: 0|Lina:-5|"
-         "Tom:-7"},
-        {"scores beyond 16 bits read as the nearest end",
-         {"99999", " 2456", " 1607", " 1393", " 1107", " 998", " 879", " 794", " 499", "-1e9"}, 32767,
-         "Kira: 32767|Anna: 32767|Ole: 2456|Mia: 1607|Jonas: 1393|Lea: 1107|Ben: 998|Emma: 879|Paul: 794|"
-         "Lina: 499|Tom:-32768"},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.was);
-        schreibe(datei(), tabelle(f.punktzeilen));
-        gewinnen("Anna", f.punkte);
-        EXPECT_EQ(eintraege(inhaltVon(datei())), f.erwartet);
-        EXPECT_TRUE(zeit().meldungen.empty());
-    }
-}
-
 TEST_F(HighscoreTest, DieListeDesSiegerbildsZeigtDenNeuenEintrag) {
-    schreibe(datei(), tabelle(Beispielpunkte));
+    schreibe(datei(), Beispieltabelle());
     zeit().wenn(program->highscoreliste, [&] {
         EXPECT_FALSE(program->gewonnen.geladen());
         EXPECT_EQ(liste(), (std::vector<std::string>{"Kira:2700", "Ole:2456", "Mia:1607", "Jonas:1393", "Lea:1107",
@@ -189,14 +106,14 @@ TEST_F(HighscoreTest, DieListeDesSiegerbildsZeigtDenNeuenEintrag) {
 }
 
 TEST_F(HighscoreTest, DieListeZeigtGenauDieErstenZehnEintraegeEinerDateiMitElf) {
-    schreibe(datei(), tabelle(Beispielpunkte) + zeilen({"Elfte", " 12"}));
+    schreibe(datei(), Beispieltabelle() + Zeilen({"Elfte", " 12"}));
     EXPECT_EQ(listeVonDerStartseite(),
               (std::vector<std::string>{"Kira:2700", "Ole:2456", "Mia:1607", "Jonas:1393", "Lea:1107", "Ben:998",
                                         "Emma:879", "Paul:794", "Lina:499", "Tom:300"}));
     // The next win writes what it read: the eleventh entry of before is gone.
     gewinnen("Anna", 100);
-    EXPECT_EQ(eintraege(inhaltVon(datei())),
-              "Kira: 2700|Ole: 2456|Mia: 1607|Jonas: 1393|Lea: 1107|Ben: 998|Emma: 879|Paul: 794|Lina: 499|Tom: 300");
+    EXPECT_EQ(Kurzform(inhaltVon(datei())),
+              "Kira:2700|Ole:2456|Mia:1607|Jonas:1393|Lea:1107|Ben:998|Emma:879|Paul:794|Lina:499|Tom:300");
 }
 
 TEST_F(HighscoreTest, NamenKommenUnveraendertZurueck) {
@@ -212,32 +129,13 @@ TEST_F(HighscoreTest, NamenKommenUnveraendertZurueck) {
     }
 }
 
-// U+FEFF at the start of the file is read as a byte order mark, so a first
-// name that begins with it gets a mark of its own in front.
-TEST_F(HighscoreTest, EinErsterNameMitFuehrendemFEFFBleibtErhalten) {
-    const std::string feff = "\xEF\xBB\xBF";
-    auto anfang = [&](const std::string& erwartet) { return inhaltVon(datei()).substr(0, erwartet.size()); };
-    schreibe(datei(), feff + feff + "Cleo\r\n 3000\r\n");  // an editor's mark, then the name
-    gewinnen("Anna", 10);
-    EXPECT_EQ(anfang(feff + feff + "Cleo\r\n 3000\r\nAnna\r\n"), feff + feff + "Cleo\r\n 3000\r\nAnna\r\n");
-    program->module1.HighscoreLesen();
-    EXPECT_EQ(program->module1.Namen[0], feff + "Cleo");
-    gewinnen("Ben", 3001);  // now second: nothing in front of the file
-    EXPECT_EQ(anfang("Ben\r\n 3001\r\n" + feff + "Cleo\r\n"), "Ben\r\n 3001\r\n" + feff + "Cleo\r\n");
-}
-
-TEST_F(HighscoreTest, ZeilenumbruecheImNamenWerdenZuLeerzeichen) {
-    gewinnen("Anna\nBerta\r\nCarl\rDora", 5);
-    EXPECT_EQ(eintraege(inhaltVon(datei())).substr(0, 25), "Anna Berta Carl Dora: 5|:");
-}
-
 // Missing entries are empty places: no name, 0 points.
 TEST_F(HighscoreTest, OhneDateiIstDieListeLeerUndEinSiegSchreibtEineVolleDatei) {
     EXPECT_EQ(listeVonDerStartseite(), std::vector<std::string>(10, ":0"));
     EXPECT_FALSE(fs::exists(datei()));  // reading creates nothing
 
     gewinnen("Anna", 500);
-    EXPECT_EQ(inhaltVon(datei()), zeilen({"Anna", " 500", "", " 0", "", " 0", "", " 0", "", " 0", "", " 0", "", " 0",
+    EXPECT_EQ(inhaltVon(datei()), Zeilen({"Anna", " 500", "", " 0", "", " 0", "", " 0", "", " 0", "", " 0", "", " 0",
                                           "", " 0", "", " 0", "", " 0", "", " 0"}));
     EXPECT_EQ(listeVonDerStartseite(),
               (std::vector<std::string>{"Anna:500", ":0", ":0", ":0", ":0", ":0", ":0", ":0", ":0", ":0"}));
@@ -247,44 +145,9 @@ TEST_F(HighscoreTest, OhneDateiIstDieListeLeerUndEinSiegSchreibtEineVolleDatei) 
               (std::vector<std::string>{"Anna:500", ":0", ":0", ":0", ":0", ":0", ":0", ":0", ":0", ":0"}));
 }
 
-TEST_F(HighscoreTest, EineLeseTabelle) {
-    struct Fall {
-        const char* was;
-        std::string datei;
-        std::vector<std::pair<std::string, int16_t>> erwartet;  // the rest are empty places
-    } faelle[] = {
-        {"three entries", zeilen({"Kira", " 2700", "Ole", " 2456", "Mia", " 1607"}),
-         {{"Kira", 2700}, {"Ole", 2456}, {"Mia", 1607}}},
-        {"a name without its score line and no final line end", "Kira\r\n 2700\r\nOle", {{"Kira", 2700}, {"Ole", 0}}},
-        {"LF line ends", "Kira\n 2700\nOle\n2456\n", {{"Kira", 2700}, {"Ole", 2456}}},
-        {"CR line ends", "Kira\r 2700\rOle\r2456", {{"Kira", 2700}, {"Ole", 2456}}},
-        {"mixed line ends and empty lines", "Kira\r\n 2700\n\n 7\r\nOle\r\n1\r\n", {{"Kira", 2700}, {"", 7}, {"Ole", 1}}},
-        {"a byte order mark", "\xEF\xBB\xBFKira\r\n 2700\r\n", {{"Kira", 2700}}},
-        {"invalid UTF-8 in a name", zeilen({"J\xFCrgen", " 12", "Ole", " 11"}), {{"J\uFFFDrgen", 12}, {"Ole", 11}}},
-        {"scores: signs, decimals, exponents, garbage",
-         zeilen({"a", "+12", "b", "-3", "c", "12.5", "d", "13.5", "e", "1.5e2", "f", "12abc", "g", "", "h", "-40000",
-                 "i", "1e999", "j", "- 4 2"}),
-         {{"a", 12}, {"b", -3}, {"c", 12}, {"d", 14}, {"e", 150}, {"f", 12}, {"g", 0}, {"h", -32768}, {"i", 32767},
-          {"j", -42}}},
-        {"an empty file", "", {}},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.was);
-        schreibe(datei(), f.datei);
-        program->module1.Namen.fill("alt");
-        program->module1.Punktzahlen.fill(99);
-        program->module1.HighscoreLesen();
-        for (size_t i = 0; i < 10; ++i) {
-            auto [name, punkte] = i < f.erwartet.size() ? f.erwartet[i] : std::pair<std::string, int16_t>{"", 0};
-            EXPECT_EQ(program->module1.Namen[i], name) << i;
-            EXPECT_EQ(program->module1.Punktzahlen[i], punkte) << i;
-        }
-    }
-}
-
 TEST_F(HighscoreTest, SehrLangeZeilenWerdenGelesenUndGeschrieben) {
     std::string lang(3'000'000, 'x');
-    schreibe(datei(), zeilen({"Kira", " 2700", lang, " 2456", "Mia", std::string(100'000, ' ') + "1607"}));
+    schreibe(datei(), Zeilen({"Kira", " 2700", lang, " 2456", "Mia", std::string(100'000, ' ') + "1607"}));
     EXPECT_EQ(listeVonDerStartseite()[2], "Mia:1607");
     gewinnen("Anna", 2500);
     program->module1.HighscoreLesen();
@@ -294,7 +157,7 @@ TEST_F(HighscoreTest, SehrLangeZeilenWerdenGelesenUndGeschrieben) {
 }
 
 TEST_F(HighscoreTest, EinGescheitertesSchreibenLaesstDieAlteDateiUndSagtEs) {
-    std::string alt = tabelle(Beispielpunkte);
+    std::string alt = Beispieltabelle();
     schreibe(datei(), alt);
     zeit().wenn(program->startseite, [&] {
         program->startseite.Spielername.Text = "Anna";
@@ -318,13 +181,111 @@ TEST_F(HighscoreTest, EinGescheitertesSchreibenLaesstDieAlteDateiUndSagtEs) {
     EXPECT_EQ(zeit().meldungen[0].titel, "NICHT GESPEICHERT!");
 }
 
+// What lies at the path is no regular file: the list shows empty places at
+// once (a FIFO must not block, a link to /dev/zero must not fill the memory),
+// and a win is refused and told, leaving the thing as it was.
+TEST_F(HighscoreTest, NurEineRegulaereDateiIstEineTabelle) {
+    struct Fall {
+        const char* was;
+        std::function<void(const fs::path&)> anlegen;
+    } faelle[] = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        {"a directory", [](const fs::path& p) { fs::create_directory(p); }},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"a dangling link", [](const fs::path& p) { fs::create_symlink("fehlt.txt", p); }},
+        {"a looping link", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }},
+    };
+    auto beschreibung = [](const fs::path& p) {
+        const fs::file_status s = fs::symlink_status(p);
+        return std::to_string(static_cast<int>(s.type())) + (fs::is_symlink(s) ? fs::read_symlink(p).string() : "");
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        fs::remove_all(datei());
+        f.anlegen(datei());
+        const std::string vorher = beschreibung(datei());
+        EXPECT_EQ(listeVonDerStartseite(), std::vector<std::string>(10, ":0"));
+        gewinnen("Anna", 500);
+        ASSERT_EQ(zeit().meldungen.size(), 1u);
+        EXPECT_EQ(zeit().meldungen[0].titel, "NICHT GESPEICHERT!");
+        zeit().meldungen.clear();
+        EXPECT_EQ(beschreibung(datei()), vorher);
+        EXPECT_EQ(std::distance(fs::directory_iterator(verzeichnis.pfad()), {}), 1) << "something was left beside it";
+        if (fs::is_directory(fs::symlink_status(datei()))) {
+            EXPECT_TRUE(fs::is_empty(datei()));
+        }
+    }
+}
+
+// A link to a regular file is a table: it is read and written through, and stays a link.
+TEST_F(HighscoreTest, EinLinkAufEineDateiWirdDurchgeschrieben) {
+    schreibe(verzeichnis.pfad() / "tabelle.txt", Beispieltabelle());
+    fs::create_symlink("tabelle.txt", datei());
+    gewinnen("Anna", 1000);
+    EXPECT_TRUE(zeit().meldungen.empty());
+    EXPECT_TRUE(fs::is_symlink(datei()));
+    EXPECT_EQ(Kurzform(inhaltVon(verzeichnis.pfad() / "tabelle.txt")).substr(0, 48),
+              "Kira:2700|Ole:2456|Mia:1607|Jonas:1393|Lea:1107|");
+    EXPECT_EQ(listeVonDerStartseite()[5], "Anna:1000");
+}
+
+// A hostile file of 64 MiB without a line end: only its beginning is read.
+TEST_F(HighscoreTest, VonEinerRiesigenDateiWirdNurDerAnfangGelesen) {
+    std::ofstream(datei()).close();
+    fs::resize_file(datei(), 64u << 20);  // sparse: zeros that take no room on the disk
+    program->module1.HighscoreLesen();
+    EXPECT_GT(program->module1.Namen[0].size(), 0u);
+    EXPECT_LE(program->module1.Namen[0].size(), 16u << 20);
+    EXPECT_EQ(program->module1.Namen[1], "");
+}
+
+// A table saved on a German Windows is Windows-1252: its names keep their
+// umlauts through a win, and the file keeps its code page while every name fits.
+TEST_F(HighscoreTest, EineWindowsTabelleBehaeltIhreUmlaute) {
+    auto anfang = [&](const std::string& erwartet) { return inhaltVon(datei()).substr(0, erwartet.size()); };
+    schreibe(datei(), Zeilen({"J\xF6rg M\xFCller", " 500"}));
+    EXPECT_EQ(listeVonDerStartseite()[0], "Jörg Müller:500");
+    gewinnen("Anna", 100);
+    const std::string windows = Zeilen({"J\xF6rg M\xFCller", " 500", "Anna", " 100"});
+    EXPECT_EQ(anfang(windows), windows);
+    gewinnen("Ünal 😀", 700);  // does not fit: now UTF-8
+    const std::string utf8 = Zeilen({"Ünal 😀", " 700", "Jörg Müller", " 500"});
+    EXPECT_EQ(anfang(utf8), utf8);
+    EXPECT_EQ(listeVonDerStartseite()[1], "Jörg Müller:500");
+}
+
+// Two games in one folder save at the same moment: the first stops in the
+// middle of its write, holding the lock; the second must wait for it and then
+// merge into the first one's table, so that both wins land.
+TEST_F(HighscoreTest, ZweiSpieleImSelbenOrdnerSpeichernBeideSiege) {
+    schreibe(datei(), Beispieltabelle());
+    auto sieg = [this](const std::string& name, int16_t punkte) {
+        return [this, name, punkte] {
+            gewinnen(name, punkte);
+            return zeit().meldungen.empty() && !HasFailure();
+        };
+    };
+    Schreibkind anna(tk::Schreibmoment::HalbGeschrieben, sieg("Anna", 1000));
+    ASSERT_TRUE(anna.angehalten());
+    Schreibkind bert(tk::Schreibmoment::SperreBesetzt, sieg("Bert", 2000));
+    EXPECT_TRUE(bert.angehalten()) << "the second game did not wait for the first one's lock";
+    anna.weiter();
+    bert.weiter();
+    EXPECT_TRUE(anna.ende());
+    EXPECT_TRUE(bert.ende());
+    EXPECT_EQ(Kurzform(inhaltVon(datei())),
+              "Kira:2700|Ole:2456|Bert:2000|Mia:1607|Jonas:1393|Lea:1107|Anna:1000|Ben:998|Emma:879|Paul:794|"
+              "Lina:499");
+    EXPECT_FALSE(fs::exists(datei().string() + ".lock"));
+}
+
 // An installation for all users: the program's directory cannot be written.
 class NurLesbaresProgrammverzeichnis : public HighscoreTest {
 protected:
     NurLesbaresProgrammverzeichnis() {
         fs::create_directories(daten.pfad() / "home");
         fs::permissions(daten.pfad() / "home", fs::perms::all);  // for the unprivileged user
-        schreibe(datei(), tabelle(Beispielpunkte));
+        schreibe(datei(), Beispieltabelle());
         fs::permissions(verzeichnis.pfad(), fs::perms(0555));
     }
     ~NurLesbaresProgrammverzeichnis() override { fs::permissions(verzeichnis.pfad(), fs::perms(0755)); }
@@ -347,9 +308,9 @@ TEST_F(NurLesbaresProgrammverzeichnis, DerSpielerHatSeineEigeneDateiDieMitDerDes
     }
     EXPECT_TRUE(zeit().meldungen.empty());
     EXPECT_EQ(inhaltVon(datei()), programmdatei);
-    EXPECT_EQ(eintraege(inhaltVon(eigeneDatei())),
-              "Kira: 2700|Ole: 2456|Bert: 2000|Mia: 1607|Jonas: 1393|Lea: 1107|Anna: 1000|Ben: 998|Emma: 879|"
-              "Paul: 794|Lina: 499");
+    EXPECT_EQ(Kurzform(inhaltVon(eigeneDatei())),
+              "Kira:2700|Ole:2456|Bert:2000|Mia:1607|Jonas:1393|Lea:1107|Anna:1000|Ben:998|Emma:879|"
+              "Paul:794|Lina:499");
 }
 
 TEST_F(NurLesbaresProgrammverzeichnis, OhneEigenesVerzeichnisWirdNichtsGespeichertUndDerSpielerErfaehrtEs) {
@@ -429,7 +390,7 @@ private:
 
 TEST_F(VorsichtigerSpieler, EinGewonnenesSpielLandetAnSeinemPlatzInDerDatei) {
     const fs::path datei = verzeichnis.pfad() / "highscore.txt";
-    schreibe(datei, zeilen({"Kira", " 2700", "Ole", " 2456", "Mia", " 1607", "Jonas", " 3", "Lea", " 2", "Ben", " 1",
+    schreibe(datei, Zeilen({"Kira", " 2700", "Ole", " 2456", "Mia", " 1607", "Jonas", " 3", "Lea", " 2", "Ben", " 1",
                             "Emma", " 1", "Paul", " 0", "Lina", " 0", "Tom", " 0"}));
     int punkte = -1;
     std::string geschrieben;
@@ -447,7 +408,7 @@ TEST_F(VorsichtigerSpieler, EinGewonnenesSpielLandetAnSeinemPlatzInDerDatei) {
     });
     ASSERT_GT(punkte, 3) << "the game was not won, or with too few points for this table";
     ASSERT_LT(punkte, 1607);
-    EXPECT_EQ(eintraege(geschrieben), "Kira: 2700|Ole: 2456|Mia: 1607|Anna: " + std::to_string(punkte) +
-                                          "|Jonas: 3|Lea: 2|Ben: 1|Emma: 1|Paul: 0|Lina: 0|Tom: 0");
+    EXPECT_EQ(Kurzform(geschrieben), "Kira:2700|Ole:2456|Mia:1607|Anna:" + std::to_string(punkte) +
+                                          "|Jonas:3|Lea:2|Ben:1|Emma:1|Paul:0|Lina:0|Tom:0");
     EXPECT_EQ(inhaltVon(datei), geschrieben);
 }

@@ -1,13 +1,18 @@
 #pragma once
 // The highscore file in the form the game writes it, checked without the
-// game's own code: whole CR LF lines, entries of a name line (valid UTF-8)
-// and a score line (a blank and digits, or a minus and digits); a byte order
-// mark in front exactly when the first name begins with U+FEFF.
+// game's reader: whole CR LF lines, entries of a name line and a score line
+// (a blank and digits, or a minus and digits). The names are UTF-8, with a
+// byte order mark in front exactly when the first name begins with U+FEFF;
+// or, in a table kept from Windows, Windows-1252 with no mark, where one of
+// the first ten names is no valid UTF-8 (else it would be read as UTF-8).
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "highscore/zeichensatz.h"
 
 namespace highscoreform {
 
@@ -18,27 +23,6 @@ struct Eintrag {
 };
 
 inline std::ostream& operator<<(std::ostream& o, const Eintrag& e) { return o << '"' << e.name << "\":" << e.punkte; }
-
-// No overlong forms, no surrogates, nothing beyond U+10FFFF.
-inline bool GueltigesUtf8(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        auto b = static_cast<unsigned char>(text[i]);
-        size_t laenge = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
-        if (laenge == 0 || i + laenge > text.size()) return false;
-        uint32_t zeichen = laenge == 1 ? b : b & (0x7F >> laenge);
-        for (size_t k = 1; k < laenge; ++k) {
-            auto f = static_cast<unsigned char>(text[i + k]);
-            if ((f & 0xC0) != 0x80) return false;
-            zeichen = zeichen << 6 | (f & 0x3F);
-        }
-        static const uint32_t kleinstes[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (zeichen < kleinstes[laenge] || zeichen > 0x10FFFF || (zeichen >= 0xD800 && zeichen <= 0xDFFF))
-            return false;
-        i += laenge;
-    }
-    return true;
-}
 
 // " 123", " 0" or "-45": no other blanks, no leading zeros, inside 16 bits.
 // Gives false when the line is not of this form.
@@ -56,7 +40,8 @@ inline bool Punktzeile(std::string_view zeile, int& wert) {
 }
 
 struct Datei {
-    std::vector<Eintrag> eintraege;
+    std::vector<Eintrag> eintraege;  // names in UTF-8
+    bool windows1252 = false;
     std::string fehler;  // empty when the file has the written form
 };
 
@@ -74,20 +59,58 @@ inline Datei Lesen(std::string_view text) {
         if (zeilen[i].find_first_of("\r\n") != std::string_view::npos)
             d.fehler = "line " + std::to_string(i + 1) + " holds a lone CR or LF";
     if (d.fehler.empty() && zeilen.size() % 2 != 0) d.fehler = "a name without its score line";
+    std::vector<std::string_view> namen;
+    for (size_t i = 0; i < zeilen.size(); i += 2) namen.push_back(zeilen[i]);
+    const auto zehnte = namen.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(namen.size(), 10));
+    d.windows1252 = !std::all_of(namen.begin(), namen.end(), IstUtf8);
+    if (d.fehler.empty() && d.windows1252 && markiert) d.fehler = "a byte order mark in front of Windows-1252";
+    if (d.fehler.empty() && d.windows1252 && std::all_of(namen.begin(), zehnte, IstUtf8))
+        d.fehler = "Windows-1252 whose first ten names read as UTF-8";
     for (size_t i = 0; d.fehler.empty() && i + 1 < zeilen.size(); i += 2) {
-        Eintrag e{std::string(zeilen[i]), 0};
-        if (!GueltigesUtf8(e.name))
-            d.fehler = "line " + std::to_string(i + 1) + " is not valid UTF-8";
-        else if (!Punktzeile(zeilen[i + 1], e.punkte))
+        Eintrag e{d.windows1252 ? AusWindows1252(zeilen[i]) : std::string(zeilen[i]), 0};
+        if (!Punktzeile(zeilen[i + 1], e.punkte))
             d.fehler = "line " + std::to_string(i + 2) + " is no score line: \"" + std::string(zeilen[i + 1]) + "\"";
         else
             d.eintraege.push_back(std::move(e));
     }
-    const bool feff = !d.eintraege.empty() && d.eintraege[0].name.starts_with(marke);
-    if (d.fehler.empty() && markiert != feff)
+    const bool feff = !d.windows1252 && !d.eintraege.empty() && d.eintraege[0].name.starts_with(marke);
+    if (d.fehler.empty() && !d.windows1252 && markiert != feff)
         d.fehler = markiert ? "a byte order mark in front of a name that needs none"
                             : "the first name begins with U+FEFF, which reads as a byte order mark";
     return d;
+}
+
+// The entries as "name:points|name:points|...", or what is wrong with the form.
+inline std::string Kurzform(std::string_view text) {
+    Datei d = Lesen(text);
+    if (!d.fehler.empty()) return "not in the written form: " + d.fehler;
+    std::string kurz;
+    for (const Eintrag& e : d.eintraege) kurz += (kurz.empty() ? "" : "|") + e.name + ":" + std::to_string(e.punkte);
+    return kurz;
+}
+
+// --- Files to test with ---
+
+// Lines, each ended by CR LF.
+inline std::string Zeilen(const std::vector<std::string>& zeilen) {
+    std::string text;
+    for (const std::string& zeile : zeilen) text += zeile + "\r\n";
+    return text;
+}
+
+inline const std::vector<std::string> Beispielnamen = {"Kira", "Ole", "Mia", "Jonas", "Lea",
+                                                       "Ben",  "Emma", "Paul", "Lina", "Tom"};
+inline const std::vector<std::string> Beispielpunkte = {" 2700", " 2456", " 1607", " 1393", " 1107",
+                                                        " 998",  " 879",  " 794",  " 499",  " 300"};
+
+// The sample names with the given score lines.
+inline std::string Beispieltabelle(const std::vector<std::string>& punktzeilen = Beispielpunkte) {
+    std::vector<std::string> zeilen;
+    for (size_t i = 0; i < punktzeilen.size(); ++i) {
+        zeilen.push_back(Beispielnamen.at(i));
+        zeilen.push_back(punktzeilen[i]);
+    }
+    return Zeilen(zeilen);
 }
 
 }  // namespace highscoreform

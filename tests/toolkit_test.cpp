@@ -330,11 +330,12 @@ TEST(DateiTest, SchreibenUndLesenGebenDieBytesUnveraendertZurueckUndLegenDasVerz
     std::string bytes = std::string("Jürgen\r\n 12\r\nohne Ende\n\xFF\0x", 28);
     ASSERT_TRUE(DateiSchreiben(pfad, bytes));
     EXPECT_EQ(inhaltVon(pfad), bytes);
-    EXPECT_EQ(DateiLesen(pfad), bytes);
+    EXPECT_EQ(DateiLesen(pfad, 100), bytes);
+    EXPECT_EQ(DateiLesen(pfad, 6), "J\xC3\xBCrge");  // no more than asked for
     ASSERT_TRUE(DateiSchreiben(pfad, "kurz"));  // replaces, does not append
-    EXPECT_EQ(DateiLesen(pfad), "kurz");
-    EXPECT_EQ(DateiLesen((tmp.pfad() / "fehlt.txt").string()), std::nullopt);
-    EXPECT_EQ(DateiLesen(tmp.pfad().string()), std::nullopt);  // a directory is no file
+    EXPECT_EQ(DateiLesen(pfad, 100), "kurz");
+    EXPECT_EQ(DateiLesen((tmp.pfad() / "fehlt.txt").string(), 100), std::nullopt);
+    EXPECT_EQ(DateiLesen(tmp.pfad().string(), 100), std::nullopt);  // a directory is no file
 }
 
 TEST(DateiTest, EinGescheitertesSchreibenLaesstDieAlteDateiStehen) {
@@ -365,21 +366,6 @@ TEST(DateiTest, BeschreibbarIstEinVerzeichnisNurWennEineDateiDarinEntstehenKann)
         EXPECT_FALSE(VerzeichnisBeschreibbar(tmp.pfad().string()));
     }
     std::filesystem::permissions(tmp.pfad(), std::filesystem::perms(0755));
-}
-
-TEST(DateiTest, GueltigesUtf8ErsetztNurWasKeinUtf8Ist) {
-    struct Fall {
-        std::string text, erwartet;
-    } faelle[] = {
-        {"Jürgen Müller 😀", "Jürgen Müller 😀"},
-        {"J\xFCrgen", "J\uFFFDrgen"},              // Latin-1
-        {"ab\xE2\x82", "ab\uFFFD\uFFFD"},          // cut off in the middle of a character
-        {"\xC0\xAF", "\uFFFD\uFFFD"},              // overlong
-        {std::string("a\0b", 3), std::string("a\0b", 3)},
-        {"\uFEFFa", "\uFEFFa"},                   // kept at the start too
-        {"", ""},
-    };
-    for (const Fall& f : faelle) EXPECT_EQ(GueltigesUtf8(f.text), f.erwartet) << f.text;
 }
 
 TEST(DateiTest, DieVerzeichnisseDesProgramms) {

@@ -1,19 +1,31 @@
 #pragma once
 // Files of the game: read whole, written whole and atomically, and where they live.
 // Paths and texts are UTF-8.
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace tk {
 
-// The whole content of a file; nothing when it is missing or cannot be read.
-std::optional<std::string> DateiLesen(const std::string& pfad);
+// The content of a regular file (or of a link to one), at most its first
+// `hoechstens` bytes; nothing when it is missing or cannot be read. Anything
+// else at the path (a FIFO, a device, a directory, a dangling or looping link)
+// counts as missing and is never waited for.
+std::optional<std::string> DateiLesen(const std::string& pfad, size_t hoechstens);
 
 // Replaces the file's content in one step, creating its directory when needed.
 // A failure or a crash on the way leaves the old file as it was; false when
-// the new content could not be stored.
+// the new content could not be stored. Only a regular file is replaced (a link
+// to one is followed); anything else at the path is left as it is, and false.
 bool DateiSchreiben(const std::string& pfad, const std::string& inhalt);
+
+// Runs `tun` while this process holds the lock file `pfad`.lock, creating its
+// directory when needed, so that processes that read, change and write the
+// same file take turns. The lock of a process that has ended is taken over.
+// False, without running `tun`, when the lock cannot be had within a few
+// seconds; otherwise what `tun` gives.
+bool MitSperre(const std::string& pfad, const std::function<bool()>& tun);
 
 // Whether a new file can be created in the directory (tried, not guessed from
 // permission bits, which say nothing for root or read-only mounts).
@@ -26,8 +38,14 @@ std::string Programmverzeichnis();
 // yet. Empty when the system has none.
 std::string Benutzerdatenverzeichnis();
 
-// The text as valid UTF-8: each byte that is not part of a valid character
-// becomes U+FFFD.
-std::string GueltigesUtf8(std::string_view text);
+// For tests: moments of saving at which a test can stop or kill the writer,
+// taken from the writer's own progress rather than from the clock.
+enum class Schreibmoment {
+    SperreBesetzt,    // MitSperre finds the lock taken and is about to wait for it
+    HalbGeschrieben,  // half of the new content is written to the temporary file
+    Geschrieben,      // all of it is written and flushed; the old file is still in place
+    Ersetzt,          // the new file has taken the old one's place
+};
+void setzeSchreibbeobachter(std::function<void(Schreibmoment)> beobachter);
 
 }  // namespace tk

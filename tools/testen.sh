@@ -12,8 +12,7 @@ LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen build/kringlotests
 
 # The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer,
 # on a German desktop; any report ends the run with an error. The same build
-# fuzzes the highscore file for a minute, on a RAM disk where there is one (the
-# writer syncs its file).
+# fuzzes the highscore file's content for a minute.
 CXX=clang++ cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DKRINGLO_SANITIZE=ON -DKRINGLO_FUZZ=ON -DKRINGLO_TESTS=ON \
   -DKRINGLO_BENCH=OFF
 cmake --build build-san -j"$(nproc)" --target kringlotests highscore_fuzz
@@ -23,7 +22,5 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 build-san/kringlotests
 mkdir -p build-san/fuzz/korpus build-san/fuzz/funde
-fuzztmp=/dev/shm
-[ -d "$fuzztmp" ] && [ -w "$fuzztmp" ] || fuzztmp=${TMPDIR:-/tmp}
-TMPDIR=$fuzztmp build-san/highscore_fuzz -max_total_time=60 -print_final_stats=1 \
+build-san/highscore_fuzz -max_total_time=60 -print_final_stats=1 \
   -artifact_prefix=build-san/fuzz/funde/ build-san/fuzz/korpus tests/fuzz/corpus

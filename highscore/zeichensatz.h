@@ -1,0 +1,22 @@
+#pragma once
+// The two character sets of highscore files: UTF-8, which the game writes,
+// and Windows-1252, in which a German Windows saves a table.
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whether the bytes are valid UTF-8: no overlong forms, no surrogates, nothing
+// beyond U+10FFFF, no character cut off.
+bool IstUtf8(std::string_view bytes);
+
+// The bytes as UTF-8, each byte that is not part of a valid character turned
+// into U+FFFD.
+std::string Utf8Repariert(std::string_view bytes);
+
+// Windows-1252 bytes as UTF-8. Every byte is a character: the five bytes the
+// code page leaves free stand for the control characters of the same number,
+// so that nothing is lost on the way back.
+std::string AusWindows1252(std::string_view bytes);
+
+// UTF-8 text in Windows-1252; nothing when a character has no place there.
+std::optional<std::string> NachWindows1252(std::string_view utf8);
