@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading hostile highscore files: for each kind of file at the table's path,
 // the time HighscoreLesen takes (median of several reads) and how much the
 // process's peak memory grows while it reads (each kind in a fresh child

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The process's peak resident memory so far (VmHWM), in KiB; -1 where unknown.
 #include <cstdlib>

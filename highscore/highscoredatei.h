@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The content of highscore.txt, without the file: bytes to table and back.
 // Ten entries of two lines each, name and score, best first; lines end with

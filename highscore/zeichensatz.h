@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two character sets of highscore files: UTF-8, which the game writes,
 // and Windows-1252, in which a German Windows saves a table.

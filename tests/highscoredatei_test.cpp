@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The content of highscore.txt without the file: bytes to table, table and a
 // won game to bytes, and the two character sets of the names.
 #include <gtest/gtest.h>

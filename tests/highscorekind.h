@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A child process that saves with the game's own writer and stops at a moment
 // of its own progress, so that a test can kill it there or let a second game
