@@ -63,3 +63,11 @@ pixelzahl() {
 }
 # The same as a percentage of the rectangle, rounded down.
 anteil() { echo $(($(pixelzahl "$@") * 100 / ($4 * $5))); }
+
+# Saves window $1 (or root) as $KRINGLO_BILDSCHIRMFOTOS/$2.png when that directory is named.
+foto() {
+  [ -n "${KRINGLO_BILDSCHIRMFOTOS:-}" ] || return 0
+  local quelle=(-id "$1")
+  [ "$1" = root ] && quelle=(-root)
+  xwd -silent "${quelle[@]}" | convert xwd:- "png:$KRINGLO_BILDSCHIRMFOTOS/$2.png"
+}

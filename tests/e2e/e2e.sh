@@ -6,6 +6,9 @@
 # highscore file is ever touched.
 #
 #   bash tests/e2e/e2e.sh build/kringlospiel
+#
+# With KRINGLO_BILDSCHIRMFOTOS naming a directory it also saves the start page,
+# the field and the shop there as startseite.png, feld.png and kiosk.png.
 set -euo pipefail
 
 programm=$(realpath "$1")
@@ -89,6 +92,7 @@ klick_twips "$wahl" 1747 5467  # "Den nehm ich!"
 warte 10 weg "Monsterauswahl" || fehler "the monster choice did not close"
 # The start page shows the picture where it was empty magenta.
 [ "$(anteil root 136 96 297 297 "#FF00FF")" -le 5 ] || fehler "the start page does not show the chosen monster"
+foto "$start" startseite
 
 schritt "starting a game"
 klick_twips "$start" 8227 7267
@@ -112,11 +116,15 @@ gewandert() {
   [ "$(anteil root 320 $oben 100 100 "#00FF00")" -ge 70 ] && [ "$(anteil root 454 $oben 99 100 "#00FF00")" -le 20 ]
 }
 warte 5 gewandert || fehler "the right arrow did not move the monster"
+foto root feld
 
 schritt "Enter opens the shop"
 xdotool key Return
 warte 10 sichtbar "Supermarkt für Balken" || fehler "Enter did not open the shop"
 kiosk=$(fenster "Supermarkt für Balken")
+kiosk_zu_sehen() { [ "$(anteil "$kiosk" 480 380 80 160 "#0000FF")" -ge 95 ]; }
+warte 5 kiosk_zu_sehen || fehler "the shop does not show its blue background"
+foto "$kiosk" kiosk
 klick_twips "$kiosk" 1147 1087  # "Tschüss!"
 warte 10 weg "Supermarkt für Balken" || fehler "the shop did not close after \"Tschüss!\""
 warte 5 feld_zu_sehen || fehler "the field is not back after the shop"
