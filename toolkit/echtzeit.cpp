@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "toolkit/fensterverwaltung.h"
 #include "toolkit/screen.h"
 
 namespace tk {
@@ -67,13 +68,20 @@ void EchteZeit::beenden() {
 void EchteZeit::fensterZeigen(QWidget& fenster, bool maximiert, bool zentriert) {
     QScreen* bildschirm = QGuiApplication::primaryScreen();
     QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1024, 768);
-    if (maximiert) {
-        // Right without a window manager too; with one, it maximizes as usual.
-        fenster.setGeometry(frei);
+    // The design size at the design place is what a window manager restores a
+    // maximized screen to. A move before the window exists places its frame, so
+    // the title bar stays on the screen even where the window is nearly as tall.
+    if (zentriert)
+        fenster.move(frei.x() + std::max(0, (frei.width() - fenster.width()) / 2),
+                     frei.y() + std::max(0, (frei.height() - fenster.height()) / 2));
+    if (!maximiert) {
+        fenster.show();
+    } else if (detail::desktopMaximiert(fenster)) {
         fenster.showMaximized();
     } else {
-        if (zentriert) fenster.move(frei.center() - fenster.rect().center());
-        fenster.show();
+        // A bare X server: nobody else would make it fill the screen.
+        fenster.setGeometry(frei);
+        fenster.showMaximized();
     }
     fenster.raise();
     fenster.activateWindow();

@@ -7,6 +7,7 @@
 
 #include "toolkit/control.h"
 #include "toolkit/eventloop.h"
+#include "toolkit/fensterverwaltung.h"
 #include "toolkit/timer.h"
 #include "toolkit/widgets.h"
 
@@ -62,6 +63,8 @@ float Screen::ScaleHeight() const {
 void Screen::laden() {
     fenster_ = new detail::Fenster(*this, fensterArt(design_));
     fenster_->setWindowModality(Qt::ApplicationModal);
+    if (!design_.taskbar) detail::ausDerTaskleiste(*fenster_);
+    if (design_.border != Rand::Keiner && !design_.controlBox) detail::ohneKnoepfe(*fenster_);
     fenster_->resize(static_cast<int>(design_.width / 15), static_cast<int>(design_.height / 15));
     if (design_.border == Rand::FesterDialog && !design_.maximized) fenster_->setFixedSize(fenster_->size());
 

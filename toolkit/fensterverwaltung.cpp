@@ -1,0 +1,98 @@
+#include "toolkit/fensterverwaltung.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#ifdef KRINGLO_XCB
+#include <xcb/xcb.h>
+
+#include <QtGui/qguiapplication_platform.h>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#endif
+
+namespace tk::detail {
+
+#ifdef KRINGLO_XCB
+namespace {
+
+xcb_connection_t* verbindung() {
+    if (QGuiApplication::platformName() != "xcb") return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+template <typename T>
+using Antwort = std::unique_ptr<T, decltype(&std::free)>;
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    Antwort<xcb_intern_atom_reply_t> a(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name), nullptr),
+        &std::free);
+    return a ? a->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+Antwort<xcb_get_property_reply_t> eigenschaft(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name,
+                                              xcb_atom_t typ) {
+    return {xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, typ, 0, 4096), nullptr), &std::free};
+}
+
+// The window that a window property names, or none.
+xcb_window_t fensterIn(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name) {
+    auto e = eigenschaft(c, w, name, XCB_ATOM_WINDOW);
+    if (!e || e->format != 32 || xcb_get_property_value_length(e.get()) < 4) return XCB_WINDOW_NONE;
+    return *static_cast<xcb_window_t*>(xcb_get_property_value(e.get()));
+}
+
+}  // namespace
+
+bool desktopMaximiert(QWidget& fenster) {
+    xcb_connection_t* c = verbindung();
+    if (!c) return true;
+    Antwort<xcb_query_tree_reply_t> baum(xcb_query_tree_reply(c, xcb_query_tree(c, fenster.winId()), nullptr),
+                                         &std::free);
+    if (!baum) return false;
+    // A running manager names a window of its own that names itself (EWMH).
+    xcb_atom_t pruefung = atom(c, "_NET_SUPPORTING_WM_CHECK");
+    xcb_window_t verwalter = fensterIn(c, baum->root, pruefung);
+    if (verwalter == XCB_WINDOW_NONE || fensterIn(c, verwalter, pruefung) != verwalter) return false;
+    auto unterstuetzt = eigenschaft(c, baum->root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    if (!unterstuetzt || unterstuetzt->format != 32) return false;
+    xcb_atom_t maximiert = atom(c, "_NET_WM_STATE_MAXIMIZED_VERT");
+    auto* atome = static_cast<xcb_atom_t*>(xcb_get_property_value(unterstuetzt.get()));
+    int anzahl = xcb_get_property_value_length(unterstuetzt.get()) / 4;
+    return std::find(atome, atome + anzahl, maximiert) != atome + anzahl;
+}
+
+void ausDerTaskleiste(QWidget& fenster) {
+    xcb_connection_t* c = verbindung();
+    if (!c) return;
+    // Qt keeps the states it finds on a window that is not mapped yet and adds its own.
+    xcb_atom_t ohne = atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, fenster.winId(), atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 1,
+                        &ohne);
+    xcb_flush(c);
+}
+
+void ohneKnoepfe(QWidget& fenster) {
+    xcb_connection_t* c = verbindung();
+    if (!c) return;
+    // Motif hints: functions and decorations given; move and resize (a maximized
+    // window needs it), a border and nothing else.
+    const uint32_t hinweise[5] = {1 | 2, 2 | 4, 2, 0, 0};
+    xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, fenster.winId(), motif, motif, 32, 5, hinweise);
+    xcb_flush(c);
+}
+
+#else
+
+bool desktopMaximiert(QWidget&) { return true; }
+void ausDerTaskleiste(QWidget&) {}
+void ohneKnoepfe(QWidget&) {}
+
+#endif
+
+}  // namespace tk::detail

@@ -1,0 +1,20 @@
+#pragma once
+// What the desktop does with the game's windows where Qt has no word for it.
+class QWidget;
+
+namespace tk::detail {
+
+// Whether the desktop maximizes a window itself: any Wayland compositor or other
+// platform, and on X11 a running window manager that knows the maximized state;
+// a bare X server does not.
+bool desktopMaximiert(QWidget& fenster);
+
+// Keeps a window that has not been shown yet out of the task bar (on X11; other
+// platforms go by the tool window flag).
+void ausDerTaskleiste(QWidget& fenster);
+
+// A window with a border but no control box: most window managers (openbox among
+// them) keep a close button on every title bar, so it gets a plain border (on X11).
+void ohneKnoepfe(QWidget& fenster);
+
+}  // namespace tk::detail
