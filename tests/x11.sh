@@ -33,9 +33,68 @@ xvfb_starten() {
 # Width and height of the display as "w,h".
 bildschirm() { xdpyinfo | awk '/dimensions:/ { sub("x", ",", $2); print $2 }'; }
 
+# Starts openbox as a desktop's window manager, keeping its files in directory $1;
+# sets openbox_pid once it manages windows.
+openbox_starten() {
+  HOME="$1" XDG_CONFIG_HOME="$1/konfig" openbox --sm-disable >"$1/openbox.log" 2>&1 &
+  openbox_pid=$!
+  warte 10 verwalter_da || { cat "$1/openbox.log"; fehler "openbox did not start"; }
+}
+verwalter_da() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+
+# The client area of window $1 on the screen as "x y w h". xwininfo's absolute
+# origin is right under a reparenting manager; xdotool counts its frame twice.
+lage() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+                           /^  Width:/ { w = $NF } /^  Height:/ { h = $NF } END { print x, y, w, h }'
+}
+# The manager's frame round window $1 as "left right top bottom"; "0 0 0 0" without one.
+rahmen() {
+  local r
+  r=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
+  echo "${r:-0 0 0 0}"
+}
+# The desktop's work area as "x y w h": the screen less panels, all of it without a manager.
+arbeitsflaeche() {
+  local a
+  a=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d , | cut -d" " -f1-4)
+  echo "${a:-0 0 $(bildschirm | tr , " ")}"
+}
+# Whether window $1 with its frame covers exactly the work area.
+fuellt_arbeitsflaeche() {
+  local x y w h l r o u
+  read -r x y w h < <(lage "$1")
+  read -r l r o u < <(rahmen "$1")
+  [ "$((x - l)) $((y - o)) $((w + l + r)) $((h + o + u))" = "$(arbeitsflaeche)" ]
+}
+# The window manager's states of window $1 (_NET_WM_STATE), one line.
+zustand() { xprop -id "$1" _NET_WM_STATE; }
+# The title bar of window $1: a double-click toggles maximized (openbox's default),
+# the button at its right end closes.
+titel_doppelklick() {
+  local x y w h l r o u
+  read -r x y w h < <(lage "$1")
+  read -r l r o u < <(rahmen "$1")
+  xdotool mousemove $((x + w / 2)) $((y - o / 2)) click --repeat 2 --delay 80 1
+}
+schliessknopf() {
+  local x y w h l r o u
+  read -r x y w h < <(lage "$1")
+  read -r l r o u < <(rahmen "$1")
+  xdotool mousemove $((x + w + r - 10)) $((y - o / 2)) click 1
+}
+
 # The id of the visible window with exactly this title, once it is there.
 fenster() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
 sichtbar() { [ -n "$(fenster "$1")" ]; }
+# The visible window of program class $1 that has no title of its own (Qt names it
+# for the program where a manager reads _NET_WM_NAME), like the playing field.
+ohne_titel() {
+  local w
+  for w in $(xdotool search --onlyvisible --class "^$1\$" 2>/dev/null); do
+    xprop -id "$w" WM_NAME | grep -q "= *\$" && { echo "$w"; return; }
+  done
+}
 weg() { [ -z "$(fenster "$1")" ]; }
 beendet() { ! kill -0 "$1" 2>/dev/null; }
 

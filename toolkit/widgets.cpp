@@ -127,6 +127,43 @@ Knopf::Knopf(Control& control, QWidget* parent) : QPushButton(parent) {
     connect(this, &QPushButton::clicked, this, [&control] { control.geklickt(); });
 }
 
+namespace {
+// Top and left edge in one colour, bottom and right in the other.
+void kante(QPainter& p, const QRect& r, const QColor& oben, const QColor& unten) {
+    p.setPen(oben);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(unten);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+}  // namespace
+
+void Knopf::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QRect r = rect();
+    QColor flaeche = palette().color(QPalette::Button);
+    const QColor schatten(0x80, 0x80, 0x80);
+    p.fillRect(r, flaeche);
+    bool gedrueckt = isDown();
+    if (gedrueckt) {
+        kante(p, r, Qt::black, Qt::black);
+        kante(p, r.adjusted(1, 1, -1, -1), schatten, schatten);
+    } else {
+        kante(p, r, Qt::white, Qt::black);
+        kante(p, r.adjusted(1, 1, -1, -1), flaeche, schatten);
+    }
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.setFont(font());
+    int versatz = gedrueckt ? 1 : 0;  // the caption sinks with the face
+    p.drawText(r.adjusted(3 + versatz, 3 + versatz, -3 + versatz, -3 + versatz),
+               Qt::AlignCenter | Qt::TextWordWrap, text());
+    if (hasFocus()) {
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(r.adjusted(4, 4, -5, -5));
+    }
+}
+
 // --- text boxes ------------------------------------------------------------
 
 namespace {

@@ -51,10 +51,15 @@ private:
     Control& control_;
 };
 
+// A classic button: its face flat in its design colour inside a raised border,
+// sunken while pressed, a dotted focus mark while it has the keyboard.
 class Knopf : public QPushButton {
     Q_OBJECT
 public:
     Knopf(Control& control, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
 };
 
 // One-line text box; the length limit binds typing and pasting only.

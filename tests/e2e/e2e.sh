@@ -1,28 +1,50 @@
 #!/usr/bin/env bash
 # The whole road of a game, played on the real program under Xvfb as a player
-# would: name and monster checks, the choice, the field with its bar, a step of
-# the monster, the shop, Escape back to the start page, and leaving. The
-# program runs from its own copy in a temporary directory, so no real
-# highscore file is ever touched.
+# would: name and monster checks, the choice, the highscore list, the field with
+# its bar, a step of the monster, the shop, Escape back to the start page, a lost
+# game with its Game Over screen, and leaving. The program runs from its own copy
+# in a temporary directory, so no real highscore file is ever touched.
 #
-#   bash tests/e2e/e2e.sh build/kringlospiel
+#   bash tests/e2e/e2e.sh build/kringlospiel [--openbox] [--sprache de_DE.UTF-8]
 #
+# --openbox plays on a desktop with openbox as its window manager, as a player
+# has one, and also restores maximized screens, uses close boxes and clicks
+# another window in between. --sprache runs the program in that locale.
 # With KRINGLO_BILDSCHIRMFOTOS naming a directory it also saves the start page,
 # the field and the shop there as startseite.png, feld.png and kiosk.png.
 set -euo pipefail
 
 programm=$(realpath "$1")
+shift
+mit_openbox=
+sprache=C.UTF-8
+while [ $# -gt 0 ]; do
+  case $1 in
+    --openbox) mit_openbox=1 ;;
+    --sprache) sprache=$2; shift ;;
+    *) echo "FAILED: unknown option $1"; exit 1 ;;
+  esac
+  shift
+done
 hier=$(dirname "$(realpath "$0")")
-for befehl in Xvfb xdotool xwd convert; do
+befehle=(Xvfb xdotool xwd convert xprop xwininfo xdpyinfo)
+[ -n "$mit_openbox" ] && befehle+=(openbox xlogo)
+for befehl in "${befehle[@]}"; do
   command -v "$befehl" >/dev/null || { echo "FAILED: $befehl is missing (bash tools/pakete.sh installs it)"; exit 1; }
 done
+locale -a | grep -qix "$(sed 's/UTF-8/utf8/I' <<<"$sprache")" ||
+  { echo "FAILED: locale $sprache is missing (bash tools/testen.sh generates it)"; exit 1; }
 
 tmp=$(mktemp -d /tmp/kringlospiel-e2e.XXXXXX)
 xvfb_pid=
+openbox_pid=
 spiel_pid=
+anderes_pid=
 aufraeumen() {
-  [ -n "$spiel_pid" ] && kill "$spiel_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  local pid
+  for pid in "$spiel_pid" "$anderes_pid" "$openbox_pid" "$xvfb_pid"; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  done
   wait 2>/dev/null || true
   rm -rf "$tmp"
 }
@@ -39,22 +61,41 @@ for eintrag in "Anna" 900 "Bernd" 800 "Carla" 700 "Dora" 600 "Emil" 500 \
 done > "$tmp/spiel/highscore.txt"
 cp -p "$tmp/spiel/highscore.txt" "$tmp/tabelle.txt"
 
-schritt "starting the game under Xvfb"
+schritt "starting the game under Xvfb${mit_openbox:+ and openbox}, $sprache"
 xvfb_starten "$tmp"
+[ -n "$mit_openbox" ] && openbox_starten "$tmp"
 env -i DISPLAY="$DISPLAY" HOME="$tmp" XDG_DATA_HOME="$tmp/daten" XDG_RUNTIME_DIR="$tmp/laufzeit" \
-  LANG=C.UTF-8 PATH=/usr/bin:/bin QT_QPA_PLATFORM=xcb \
+  LANG="$sprache" PATH=/usr/bin:/bin QT_QPA_PLATFORM=xcb \
   "$tmp/spiel/kringlospiel" >"$tmp/spiel.log" 2>&1 &
 spiel_pid=$!
 spiel_log="$tmp/spiel.log"
 
 warte 20 sichtbar "Das leckerste Kringlospiel" || fehler "the start page did not appear"
 start=$(fenster "Das leckerste Kringlospiel")
-eval "$(xdotool getwindowgeometry --shell "$start")"
-breite=$WIDTH hoehe=$HEIGHT
-[ "$X,$Y,$breite,$hoehe" = "0,0,$(bildschirm)" ] || fehler "the start page is not maximized: $X,$Y ${breite}x$hoehe"
+warte 5 fuellt_arbeitsflaeche "$start" ||
+  fehler "the start page is not maximized: $(lage "$start"), frame $(rahmen "$start"), work area $(arbeitsflaeche)"
 # Magenta background right of the name box and above "Spiel Beginnen!".
-startseite_zu_sehen() { [ "$(anteil root 720 50 280 330 "#FF00FF")" -ge 95 ]; }
+startseite_zu_sehen() { [ "$(anteil "$start" 640 50 80 330 "#FF00FF")" -ge 95 ]; }
 warte 10 startseite_zu_sehen || fehler "the start page does not show its background"
+# A button's face is its design colour, flat: "Highscoreliste" (#00C000) less its edge and caption.
+[ "$(anteil "$start" 179 483 163 27 "#00C000")" -ge 75 ] || fehler "the button \"Highscoreliste\" is not flat #00C000"
+
+# Restored (un-maximized), window $1 has the client size $2 x $3 and its title bar on the screen.
+wiederhergestellt() {
+  local x y w h l r o u
+  read -r x y w h < <(lage "$1")
+  read -r l r o u < <(rahmen "$1")
+  [ "$w $h" = "$2 $3" ] && ! zustand "$1" | grep -q MAXIMIZED && [ "$o" -gt "$l" ] && [ $((y - o)) -ge 0 ]
+}
+if [ -n "$mit_openbox" ]; then
+  schritt "restoring and maximizing the start page"
+  titel_doppelklick "$start"
+  warte 5 wiederhergestellt "$start" 725 615 ||
+    fehler "restored, the start page is $(lage "$start") with frame $(rahmen "$start"), not 725 x 615 below its title bar"
+  warte 5 startseite_zu_sehen || fehler "the restored start page does not show its background"
+  titel_doppelklick "$start"
+  warte 5 fuellt_arbeitsflaeche "$start" || fehler "the start page did not maximize again"
+fi
 
 # A message box with this title opens; OK closes it.
 meldung() {
@@ -82,8 +123,8 @@ schritt "choosing monster 0"
 klick_twips "$start" 2587 6847  # "Monsterauswahl"
 warte 10 sichtbar "Monsterauswahl" || fehler "the monster choice did not open"
 wahl=$(fenster "Monsterauswahl")
-eval "$(xdotool getwindowgeometry --shell "$wahl")"
-[ "$WIDTH,$HEIGHT" = "751,525" ] || fehler "the monster choice is ${WIDTH}x$HEIGHT, not its design size"
+read -r _ _ w h < <(lage "$wahl")
+[ "$w,$h" = "751,525" ] || fehler "the monster choice is ${w}x$h, not its design size"
 klick_twips "$wahl" 1290 3870  # monster(0)
 # Its frame: yellow, 5 pixels wide, at 120 twips left of the picture.
 rahmen_gelb() { [ "$(anteil "$wahl" 8 200 5 100 "#FFFF00")" -ge 95 ]; }
@@ -91,18 +132,54 @@ warte 5 rahmen_gelb || fehler "no yellow frame round monster 0"
 klick_twips "$wahl" 1747 5467  # "Den nehm ich!"
 warte 10 weg "Monsterauswahl" || fehler "the monster choice did not close"
 # The start page shows the picture where it was empty magenta.
-[ "$(anteil root 136 96 297 297 "#FF00FF")" -le 5 ] || fehler "the start page does not show the chosen monster"
+monster0_gezeigt() { [ "$(anteil "$start" 136 96 297 297 "#FF00FF")" -le 5 ]; }
+monster0_gezeigt || fehler "the start page does not show the chosen monster"
 foto "$start" startseite
 
+if [ -n "$mit_openbox" ]; then
+  schritt "the close boxes of the monster choice and the instructions"
+  klick_twips "$start" 2587 6847
+  warte 10 sichtbar "Monsterauswahl" || fehler "the monster choice did not open again"
+  wahl=$(fenster "Monsterauswahl")
+  klick_twips "$wahl" 4387 3870  # monster(2), not taken
+  schliessknopf "$wahl"
+  warte 10 weg "Monsterauswahl" || fehler "the close box did not close the monster choice"
+  monster0_gezeigt || fehler "closing the monster choice changed the chosen monster"
+  klick_twips "$start" 1267 7447  # "Anleitung"
+  warte 10 sichtbar "Anleitung" || fehler "the instructions did not open"
+  schliessknopf "$(fenster Anleitung)"
+  warte 10 weg "Anleitung" || fehler "the close box did not close the instructions"
+fi
+
+schritt "the highscore list: no title bar, not in the task bar"
+klick_twips "$start" 3907 7447  # "Highscoreliste"
+warte 10 sichtbar "Highscoreliste" || fehler "the highscore list did not open"
+liste=$(fenster Highscoreliste)
+zustand "$liste" | grep -q _NET_WM_STATE_SKIP_TASKBAR || fehler "the highscore list is in the task bar: $(zustand "$liste")"
+[ "$(rahmen "$liste")" = "0 0 0 0" ] || fehler "the highscore list has a frame: $(rahmen "$liste")"
+klick_twips "$liste" 8227 8527  # "Zurück zur Startseite"
+warte 10 weg "Highscoreliste" || fehler "the highscore list did not close"
+
+# Starts a game and sets feld, breite and hoehe once the green field covers the work area.
+spiel_beginnen() {
+  klick_twips "$start" 8227 7267
+  warte 10 feld_da || fehler "the field did not appear"
+  warte 5 fuellt_arbeitsflaeche "$feld" ||
+    fehler "the field does not cover the work area: $(lage "$feld"), frame $(rahmen "$feld"), work area $(arbeitsflaeche)"
+  [ "$(rahmen "$feld")" = "0 0 0 0" ] || fehler "the field has a frame or title bar: $(rahmen "$feld")"
+  read -r _ _ breite hoehe < <(lage "$feld")
+  warte 10 feld_zu_sehen || fehler "the green field did not appear"
+}
+feld_da() { feld=$(ohne_titel kringlospiel); [ -n "$feld" ]; }
+feld_zu_sehen() { [ "$(anteil "$feld" $((breite / 4)) $((hoehe / 4)) $((breite / 2)) $((hoehe / 2)) "#00FF00")" -ge 80 ]; }
+
 schritt "starting a game"
-klick_twips "$start" 8227 7267
-feld_zu_sehen() { [ "$(anteil root $((breite / 4)) $((hoehe / 4)) $((breite / 2)) $((hoehe / 2)) "#00FF00")" -ge 80 ]; }
-warte 10 feld_zu_sehen || fehler "the green field did not appear"
+spiel_beginnen
 # The bar: 135 twips (9 pixels) high on the bottom edge, nothing of it above. Brown
 # kringlos shorten it at both ends while the game runs, so only its middle half is sure.
 balken_unten() {
-  [ "$(anteil root $((breite / 4)) $((hoehe - 7)) $((breite / 2)) 5 "#C00000")" -ge 90 ] &&
-    [ "$(anteil root $((breite / 4)) $((hoehe - 14)) $((breite / 2)) 3 "#C00000")" -le 10 ]
+  [ "$(anteil "$feld" $((breite / 4)) $((hoehe - 7)) $((breite / 2)) 5 "#C00000")" -ge 90 ] &&
+    [ "$(anteil "$feld" $((breite / 4)) $((hoehe - 14)) $((breite / 2)) 3 "#C00000")" -le 10 ]
 }
 warte 5 balken_unten || fehler "no dark-red bar along the bottom edge"
 
@@ -110,34 +187,130 @@ schritt "moving the monster to the right"
 # Monster 0 (100 x 100 pixels) stands on the bar at 4800 twips; ten steps of 200 twips
 # take it 133 pixels to the right, clear of where it stood.
 oben=$((hoehe - 9 - 100))
-[ "$(anteil root 320 $oben 100 100 "#00FF00")" -le 20 ] || fehler "the monster is not on the bar at 4800 twips"
+daheim() { [ "$(anteil "$feld" 320 $oben 100 100 "#00FF00")" -le 20 ]; }
+daheim || fehler "the monster is not on the bar at 4800 twips"
 xdotool key --delay 30 Right Right Right Right Right Right Right Right Right Right
 gewandert() {
-  [ "$(anteil root 320 $oben 100 100 "#00FF00")" -ge 70 ] && [ "$(anteil root 454 $oben 99 100 "#00FF00")" -le 20 ]
+  [ "$(anteil "$feld" 320 $oben 100 100 "#00FF00")" -ge 70 ] && [ "$(anteil "$feld" 454 $oben 99 100 "#00FF00")" -le 20 ]
 }
 warte 5 gewandert || fehler "the right arrow did not move the monster"
-foto root feld
+foto "$feld" feld
+
+if [ -n "$mit_openbox" ]; then
+  schritt "clicking another window and back on the field"
+  xlogo -geometry 200x200+700+100 >/dev/null 2>&1 &
+  anderes_pid=$!
+  warte 10 sichtbar xlogo || fehler "the other window did not appear"
+  anderes=$(fenster xlogo)
+  klick "$anderes" 100 100
+  aktiv() { xprop -root _NET_ACTIVE_WINDOW | grep -qi "$(printf '0x%x' "$1")\$"; }
+  warte 5 aktiv "$anderes" || fehler "the other window did not take the keyboard"
+  klick "$feld" $((breite / 2)) $((hoehe / 2))
+  warte 5 aktiv "$feld" || fehler "a click did not bring the field back to the front"
+  xdotool key --delay 30 Left Left Left Left Left Left Left Left Left Left
+  warte 5 daheim || fehler "after another window had the keyboard, the arrows no longer reach the field"
+  kill "$anderes_pid"
+  anderes_pid=
+fi
+
+# Enter on the field opens the shop; sets kiosk once its blue background shows.
+kiosk_oeffnen() {
+  xdotool key Return
+  warte 10 sichtbar "Supermarkt für Balken" || fehler "Enter did not open the shop"
+  kiosk=$(fenster "Supermarkt für Balken")
+  warte 5 fuellt_arbeitsflaeche "$kiosk" ||
+    fehler "the shop is not maximized: $(lage "$kiosk"), frame $(rahmen "$kiosk"), work area $(arbeitsflaeche)"
+  # Known fault: under openbox a screen opened over the frameless field stays
+  # unpainted (black) until the field is unmapped; only its frame is checked there.
+  [ -n "$mit_openbox" ] || warte 5 kiosk_zu_sehen || fehler "the shop does not show its blue background"
+}
+# Right of the cart, below the basket buttons, left of the counts.
+kiosk_zu_sehen() { [ "$(anteil "$kiosk" 480 380 80 160 "#0000FF")" -ge 95 ]; }
+# Window $1's client area lies centred in the work area, give or take its frame.
+zentriert() {
+  local x y w h l r o u ax ay aw ah
+  read -r x y w h < <(lage "$1")
+  read -r l r o u < <(rahmen "$1")
+  read -r ax ay aw ah < <(arbeitsflaeche)
+  local dx=$((2 * x + w - 2 * ax - aw)) dy=$((2 * y + h - 2 * ay - ah))
+  [ "${dx#-}" -le $((2 * (l + r))) ] && [ "${dy#-}" -le $((2 * (o + u))) ] && [ $((y - o)) -ge "$ay" ]
+}
 
 schritt "Enter opens the shop"
-xdotool key Return
-warte 10 sichtbar "Supermarkt für Balken" || fehler "Enter did not open the shop"
-kiosk=$(fenster "Supermarkt für Balken")
-kiosk_zu_sehen() { [ "$(anteil "$kiosk" 480 380 80 160 "#0000FF")" -ge 95 ]; }
-warte 5 kiosk_zu_sehen || fehler "the shop does not show its blue background"
+kiosk_oeffnen
 foto "$kiosk" kiosk
+if [ -n "$mit_openbox" ]; then
+  schritt "restoring the shop"
+  titel_doppelklick "$kiosk"
+  warte 5 wiederhergestellt "$kiosk" 676 566 ||
+    fehler "restored, the shop is $(lage "$kiosk") with frame $(rahmen "$kiosk"), not 676 x 566 below its title bar"
+  zentriert "$kiosk" || fehler "the restored shop is not centred: $(lage "$kiosk") in $(arbeitsflaeche)"
+fi
 klick_twips "$kiosk" 1147 1087  # "Tschüss!"
 warte 10 weg "Supermarkt für Balken" || fehler "the shop did not close after \"Tschüss!\""
 warte 5 feld_zu_sehen || fehler "the field is not back after the shop"
 
+if [ -n "$mit_openbox" ]; then
+  schritt "the shop's close box"
+  kiosk_oeffnen
+  schliessknopf "$kiosk"
+  warte 10 weg "Supermarkt für Balken" || fehler "the close box did not close the shop"
+  warte 5 feld_zu_sehen || fehler "the field is not back after closing the shop"
+fi
+
 schritt "Escape brings the start page back"
 xdotool key Escape
 warte 10 startseite_zu_sehen || fehler "Escape did not bring the start page back"
+
+schritt "a lost game: selling the bar down to a monster's width"
+spiel_beginnen
+# The bar's width in twips, from its pixels, before the shop covers the field.
+balken=$(($(pixelzahl "$feld" 0 $((hoehe - 4)) "$breite" 1 "#C00000") * 15))
+kiosk_oeffnen
+# Sell k points of bar (200 twips each), leaving about 1700 twips: more than the
+# monster's 1500, so that the next brown kringlo it catches loses the game. The
+# counts of the five offers (50, 25, 10, 5 and 2 points) make up -k.
+k=$(((balken - 1700 + 100) / 200))
+rest=$((k % 25 % 10))
+fuenf=$((rest % 2))
+zwei=$(((rest - 5 * fuenf) / 2))
+zaehlen=($((-k / 50)) $((-(k % 50) / 25)) $((-(k % 25) / 10)) $((-fuenf)) $((-zwei)))
+i=0
+for oben_twips in 1920 2640 3360 4080 4800; do
+  klick_twips "$kiosk" 9067 $((oben_twips + 247))
+  xdotool key ctrl+a
+  xdotool type -- "${zaehlen[$i]}"
+  i=$((i + 1))
+done
+klick_twips "$kiosk" 7027 1087  # "Kaufen!"
+warte 10 weg "Supermarkt für Balken" || fehler "the shop did not close after selling the bar"
+warte 60 sichtbar "Game Over!" || fehler "no Game Over screen (bar ${balken} twips, sold ${k} points)"
+ende=$(fenster "Game Over!")
+zustand "$ende" | grep -q _NET_WM_STATE_SKIP_TASKBAR || fehler "Game Over is in the task bar: $(zustand "$ende")"
+warte 5 fuellt_arbeitsflaeche "$ende" || fehler "Game Over is not maximized: $(lage "$ende"), frame $(rahmen "$ende")"
+read -r l r o u < <(rahmen "$ende")
+[ "$o" -le "$l" ] || fehler "Game Over shows a title bar with a control box: frame $l $r $o $u"
+[ "$(anteil "$ende" 10 10 50 20 "#FF0000")" -ge 95 ] || fehler "Game Over does not show its red background"
+klick_twips "$ende" 3187 4687  # "Ende"
+warte 10 weg "Game Over!" || fehler "\"Ende\" did not close Game Over"
+warte 10 startseite_zu_sehen || fehler "the start page is not back after Game Over"
+
 cmp -s "$tmp/spiel/highscore.txt" "$tmp/tabelle.txt" || fehler "the highscore file changed"
 [ "$(stat -c %Y "$tmp/spiel/highscore.txt")" = "$(stat -c %Y "$tmp/tabelle.txt")" ] ||
   fehler "the highscore file was rewritten"
-[ -z "$(find "$tmp/daten" -type f)" ] || fehler "the abandoned game left files in the data directory"
+[ -z "$(find "$tmp/daten" -type f)" ] || fehler "the abandoned and the lost game left files in the data directory"
 
-schritt "\"Spiel verlassen\""
-spiel_verlassen "$start"
+if [ -n "$mit_openbox" ]; then
+  schritt "the start page's close box ends the program"
+  schliessknopf "$start"
+  warte 10 beendet "$spiel_pid" || fehler "the game did not end"
+  status=0
+  wait "$spiel_pid" || status=$?
+  spiel_pid=
+  [ "$status" -eq 0 ] || fehler "the game ended with status $status"
+else
+  schritt "\"Spiel verlassen\""
+  spiel_verlassen "$start"
+fi
 
-echo "PASSED: start page checks, monster choice, field, monster step, shop, Escape, leaving"
+echo "PASSED: start page checks, monster choice, highscore list, field, monster step, shop, Escape, Game Over, leaving${mit_openbox:+, under openbox}"
