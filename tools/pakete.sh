@@ -8,7 +8,8 @@
 set -euo pipefail
 pakete=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev fonts-liberation2
         xvfb xauth xdotool x11-utils x11-apps clang libclang-rt-14-dev imagemagick
-        dpkg-dev file desktop-file-utils lintian appstream reuse man-db groff-base locales)
+        dpkg-dev file desktop-file-utils lintian appstream reuse man-db groff-base locales
+        openbox weston qt6-wayland)
 als_root=()
 [ "$(id -u)" -eq 0 ] || als_root=(sudo)
 fehlt=()

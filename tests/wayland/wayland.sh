@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The game starts on Wayland: the real program on a headless Weston, its start
+# page checked by colour on a screenshot of the compositor.
+#
+#   bash tests/wayland/wayland.sh build/kringlospiel
+set -euo pipefail
+
+programm=$(realpath "$1")
+for befehl in weston weston-screenshooter convert; do
+  command -v "$befehl" >/dev/null || { echo "FAILED: $befehl is missing (bash tools/pakete.sh installs it)"; exit 1; }
+done
+
+tmp=$(mktemp -d /tmp/kringlospiel-wayland.XXXXXX)
+chmod 700 "$tmp"  # the runtime directory of a Wayland session
+weston_pid=
+spiel_pid=
+aufraeumen() {
+  local pid
+  for pid in "$spiel_pid" "$weston_pid"; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  done
+  wait 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap aufraeumen EXIT
+fehler() {
+  echo "FAILED: $*"
+  for log in weston spiel; do
+    [ -s "$tmp/$log.log" ] && { echo "--- $log said:"; tail -n 15 "$tmp/$log.log"; }
+  done
+  exit 1
+}
+warte() {
+  local frist=$(($(date +%s) + $1))
+  shift
+  until "$@"; do
+    [ "$(date +%s)" -lt "$frist" ] || return 1
+    sleep 0.2
+  done
+}
+
+echo "-- starting a headless Weston"
+# --debug lets weston-screenshooter take pictures.
+env -i XDG_RUNTIME_DIR="$tmp" HOME="$tmp" PATH=/usr/bin:/bin \
+  weston --backend=headless-backend.so --use-pixman --debug --socket=kringlo --width=1024 --height=768 \
+  >"$tmp/weston.log" 2>&1 &
+weston_pid=$!
+warte 20 test -S "$tmp/kringlo" || fehler "Weston did not start"
+
+echo "-- starting the game on Wayland"
+mkdir -p "$tmp/spiel" "$tmp/daten"
+cp "$programm" "$tmp/spiel/kringlospiel"
+env -i XDG_RUNTIME_DIR="$tmp" WAYLAND_DISPLAY=kringlo HOME="$tmp" XDG_DATA_HOME="$tmp/daten" LANG=C.UTF-8 \
+  PATH=/usr/bin:/bin QT_QPA_PLATFORM=wayland "$tmp/spiel/kringlospiel" >"$tmp/spiel.log" 2>&1 &
+spiel_pid=$!
+
+# How many pixels of colour $2 (#RRGGBB) the picture $1 shows.
+pixelzahl() { convert "$1" -depth 8 txt:- | grep -ci " $2 " || true; }
+# A new screenshot of the whole output; its name in $bild.
+aufnehmen() {
+  rm -f "$tmp"/wayland-screenshot-*.png
+  (cd "$tmp" && XDG_RUNTIME_DIR="$tmp" WAYLAND_DISPLAY=kringlo weston-screenshooter >/dev/null 2>&1) || return 1
+  bild=$(ls "$tmp"/wayland-screenshot-*.png 2>/dev/null | head -n1)
+  [ -n "$bild" ]
+}
+# The maximized start page: mostly magenta, the orange name box, the green
+# "Highscoreliste" button with its flat face (169 x 33 pixels less border and caption).
+startseite_zu_sehen() {
+  aufnehmen || return 1
+  [ "$(pixelzahl "$bild" "#FF00FF")" -ge $((1024 * 768 / 2)) ] &&
+    [ "$(pixelzahl "$bild" "#FF8000")" -ge 12000 ] &&
+    [ "$(pixelzahl "$bild" "#00C000")" -ge 3500 ]
+}
+warte 30 startseite_zu_sehen || fehler "no start page on the Wayland screenshot${bild:+ (magenta $(pixelzahl "$bild" "#FF00FF"), orange $(pixelzahl "$bild" "#FF8000"), green $(pixelzahl "$bild" "#00C000"))}"
+kill -0 "$spiel_pid" 2>/dev/null || fehler "the game ended"
+echo "PASSED: the start page shows on Wayland"
