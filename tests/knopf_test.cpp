@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A button's face: its design colour, flat, inside the classic raised border.
 #include <gtest/gtest.h>
 

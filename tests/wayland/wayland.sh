@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game starts on Wayland: the real program on a headless Weston, its start
 # page checked by colour on a screenshot of the compositor.
 #
