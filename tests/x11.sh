@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Helpers for the tests that drive the real program under Xvfb with xdotool.
 # Sourced; the caller sets `set -euo pipefail` and may set spiel_log.
 

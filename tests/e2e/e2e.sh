@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The whole road of a game, played on the real program under Xvfb as a player
 # would: name and monster checks, the choice, the highscore list, the field with
 # its bar, a step of the monster, the shop, Escape back to the start page, a lost
