@@ -118,19 +118,24 @@ spiel_verlassen() {
   [ "$status" -eq 0 ] || fehler "the game ended with status $status"
 }
 
-# How many pixels of colour $6 (#RRGGBB) the rectangle x y w h of window $1 shows.
-pixelzahl() {
-  local quelle=(-id "$1")
-  [ "$1" = root ] && quelle=(-root)
-  xwd -silent "${quelle[@]}" | convert xwd:- -crop "$4x$5+$2+$3" +repage -depth 8 txt:- | grep -ci " $6 " || true
+# The rectangle x y w h of window $1 (or root) as the screen shows it, as a PPM
+# image. The screen is read as a whole: where windows have a colormap of their own,
+# as Qt's have, xwd pieces its picture together from the windows underneath and
+# shows a maximized screen over the frameless field as black.
+schirm() {
+  local x=0 y=0
+  [ "$1" = root ] || read -r x y _ _ < <(lage "$1")
+  import -silent -window root ppm:- | convert ppm:- -crop "$4x$5+$((x + $2))+$((y + $3))" +repage ppm:-
 }
+# How many pixels of colour $6 (#RRGGBB) the rectangle x y w h of window $1 shows.
+pixelzahl() { schirm "$@" | convert ppm:- -depth 8 txt:- | grep -ci " $6 " || true; }
 # The same as a percentage of the rectangle, rounded down.
 anteil() { echo $(($(pixelzahl "$@") * 100 / ($4 * $5))); }
 
 # Saves window $1 (or root) as $KRINGLO_BILDSCHIRMFOTOS/$2.png when that directory is named.
 foto() {
   [ -n "${KRINGLO_BILDSCHIRMFOTOS:-}" ] || return 0
-  local quelle=(-id "$1")
-  [ "$1" = root ] && quelle=(-root)
-  xwd -silent "${quelle[@]}" | convert xwd:- "png:$KRINGLO_BILDSCHIRMFOTOS/$2.png"
+  local w h
+  if [ "$1" = root ]; then IFS=, read -r w h < <(bildschirm); else read -r _ _ w h < <(lage "$1"); fi
+  schirm "$1" 0 0 "$w" "$h" | convert ppm:- "png:$KRINGLO_BILDSCHIRMFOTOS/$2.png"
 }

@@ -32,7 +32,7 @@ while [ $# -gt 0 ]; do
   shift
 done
 hier=$(dirname "$(realpath "$0")")
-befehle=(Xvfb xdotool xwd convert xprop xwininfo xdpyinfo)
+befehle=(Xvfb xdotool import convert xprop xwininfo xdpyinfo)
 [ -n "$mit_openbox" ] && befehle+=(openbox xlogo)
 for befehl in "${befehle[@]}"; do
   command -v "$befehl" >/dev/null || { echo "FAILED: $befehl is missing (bash tools/pakete.sh installs it)"; exit 1; }
@@ -225,9 +225,7 @@ kiosk_oeffnen() {
   kiosk=$(fenster "Supermarkt für Balken")
   warte 5 fuellt_arbeitsflaeche "$kiosk" ||
     fehler "the shop is not maximized: $(lage "$kiosk"), frame $(rahmen "$kiosk"), work area $(arbeitsflaeche)"
-  # Known fault: under openbox a screen opened over the frameless field stays
-  # unpainted (black) until the field is unmapped; only its frame is checked there.
-  [ -n "$mit_openbox" ] || warte 5 kiosk_zu_sehen || fehler "the shop does not show its blue background"
+  warte 5 kiosk_zu_sehen || fehler "the shop does not show its blue background"
 }
 # Right of the cart, below the basket buttons, left of the counts.
 kiosk_zu_sehen() { [ "$(anteil "$kiosk" 480 380 80 160 "#0000FF")" -ge 95 ]; }
@@ -250,6 +248,11 @@ if [ -n "$mit_openbox" ]; then
   warte 5 wiederhergestellt "$kiosk" 676 566 ||
     fehler "restored, the shop is $(lage "$kiosk") with frame $(rahmen "$kiosk"), not 676 x 566 below its title bar"
   zentriert "$kiosk" || fehler "the restored shop is not centred: $(lage "$kiosk") in $(arbeitsflaeche)"
+  warte 5 kiosk_zu_sehen || fehler "the restored shop does not show its blue background"
+  # The field shows left of the shop's frame; falling kringlos cover some of it.
+  read -r x _ _ _ < <(lage "$kiosk")
+  read -r l _ _ _ < <(rahmen "$kiosk")
+  [ "$(anteil "$feld" 0 0 $((x - l)) "$hoehe" "#00FF00")" -ge 60 ] || fehler "the field does not show around the restored shop"
 fi
 klick_twips "$kiosk" 1147 1087  # "Tschüss!"
 warte 10 weg "Supermarkt für Balken" || fehler "the shop did not close after \"Tschüss!\""

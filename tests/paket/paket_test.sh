@@ -23,7 +23,7 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "SKIPPED: the package test installs with dpkg -i and needs root"
   exit 77
 fi
-for befehl in cpack dpkg dpkg-deb Xvfb xdotool xwd convert setpriv lintian appstreamcli \
+for befehl in cpack dpkg dpkg-deb Xvfb xdotool import convert setpriv lintian appstreamcli \
                desktop-file-validate man dpkg-parsechangelog identify; do
   command -v "$befehl" >/dev/null || { echo "FAILED: $befehl is missing (bash tools/pakete.sh installs it)"; exit 1; }
 done
