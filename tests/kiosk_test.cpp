@@ -250,11 +250,16 @@ TEST_F(KioskTest, ZweimalKaufenWaehrendDerAbfahrt) {
             EXPECT_EQ(feld().Punkte, 10);
             EXPECT_EQ(feld().Balken.Width(), breite + 10000);
             EXPECT_EQ(feld().Balken.Left(), links - 5000);
-            int nachZweitem = fahren(10);
+            int nachZweitem = fahren(10), unterDerMeldung = 0;
+            zeit().beiMeldung([&] {
+                unterDerMeldung = fahren(5);  // the cart drives on while the player reads
+                zeit().ok();
+            });
             ASSERT_TRUE(kiosk().Kaufen.klick());  // 10 points no longer suffice
             ASSERT_EQ(zeit().meldungen.size(), 1u);
             EXPECT_EQ(zeit().meldungen[0].prompt, ZuWenigPunkte);
-            EXPECT_EQ(nachZweitem + fahrtZuEnde(), 49);  // the refused purchase did not restart it
+            EXPECT_EQ(unterDerMeldung, 5);
+            EXPECT_EQ(nachZweitem + unterDerMeldung + fahrtZuEnde(), 49);  // the refused purchase did not restart it
         },
         [&] { EXPECT_EQ(feld().Punkte, 10); });
 }
@@ -393,4 +398,93 @@ TEST_F(KioskTest, DasSpielStehtImKioskStillUndGehtDanachMitDerBombeWeiter) {
     });
     program->startseite.showModal();
     EXPECT_FALSE(kiosk().geladen());
+}
+
+// "Sorry!" while the cart drives off: the box stays up until OK, the shop
+// unloads under it, and the game goes on.
+TEST_F(KioskTest, DieMeldungBleibtWaehrendDerWagenDavonfaehrtUndDasSpielGehtWeiter) {
+    struct Weg {
+        const char* name;
+        int16_t punkte;
+        std::function<void()> spielen;  // ends in the "Sorry!" box
+        int16_t punkteDanach;
+        float breiter;
+    } wege[] = {
+        {"\"Tschüss!\", dann gleich \"Kaufen!\"", 0,
+         [this] {
+             klicks(0, 1);
+             ASSERT_TRUE(kiosk().Tschüss.klick());
+             ASSERT_TRUE(kiosk().Kaufen.klick());
+         },
+         0, 0},
+        {"Doppelklick auf \"Kaufen!\"", 20,
+         [this] {
+             klicks(2, 1);
+             klicks(3, 1);
+             ASSERT_TRUE(kiosk().Kaufen.klick());  // pays 15 and drives off
+             ASSERT_TRUE(kiosk().Kaufen.klick());  // 5 left: "Sorry!"
+         },
+         5, 3000},
+    };
+    for (const Weg& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        zeit().meldungen.clear();
+        float breite = 0;
+        bool unterDerMeldungWeg = false;
+        zeit().beiMeldung([&] {
+            EXPECT_FALSE(kiosk().vorne());  // the box is in front
+            for (int schlag = 0; schlag < 100 && kiosk().geladen(); ++schlag) zeit().advance(tk::EventLoop::Taktdauer);
+            unterDerMeldungWeg = !kiosk().geladen();
+            EXPECT_FALSE(feld().vorne());  // still the box
+            zeit().ok();
+        });
+        einkaufen(
+            weg.punkte,
+            [&] {
+                breite = feld().Balken.Width;
+                weg.spielen();
+                EXPECT_FALSE(kiosk().geladen());
+            },
+            [&] {
+                EXPECT_TRUE(feld().vorne());
+                EXPECT_EQ(feld().Punkte, weg.punkteDanach);
+                EXPECT_EQ(feld().Punkteanzeige.Caption(), "Punkte: " + std::to_string(weg.punkteDanach));
+                EXPECT_EQ(feld().Balken.Width(), breite + weg.breiter);
+                EXPECT_TRUE(feld().Timer1.Enabled());  // the game runs on
+            });
+        ASSERT_EQ(zeit().meldungen.size(), 1u);
+        EXPECT_EQ(zeit().meldungen[0].titel, "Sorry!");
+        EXPECT_TRUE(unterDerMeldungWeg) << "the shop did not unload while the box was open";
+    }
+}
+
+// Enter held on "Kaufen!" after a purchase: each repeat shows "Sorry!", which
+// the next repeat answers, until the shop has driven off under one of them.
+TEST_F(KioskTest, GehaltenesEnterAufKaufen) {
+    constexpr double Wiederholung = 1000.0 / 30;  // the keyboard's repeat rate
+    constexpr int Wiederholungen = 100;             // longer than the drive-off
+    for (int i = 0; i <= Wiederholungen; ++i)
+        zeit().beiMeldung([] {
+            zeit().advance(Wiederholung);
+            zeit().ok();  // the next repeat lands on the box
+        });
+    float breite = 0;
+    einkaufen(
+        20,
+        [&] {
+            breite = feld().Balken.Width;
+            klicks(2, 1);
+            klicks(3, 1);
+            ASSERT_TRUE(kiosk().Kaufen.klick());  // pays 15; "Kaufen!" has the focus
+            kiosk().halten(tk::Taste::Enter, Wiederholungen);
+            EXPECT_FALSE(kiosk().geladen());
+        },
+        [&] {
+            EXPECT_TRUE(feld().vorne());
+            EXPECT_EQ(feld().Punkte, 5);
+            EXPECT_EQ(feld().Balken.Width(), breite + 3000);
+        });
+    EXPECT_GE(zeit().meldungen.size(), 2u);
+    EXPECT_LT(zeit().meldungen.size(), static_cast<size_t>(Wiederholungen));
+    for (const auto& m : zeit().meldungen) EXPECT_EQ(m.titel, "Sorry!");
 }

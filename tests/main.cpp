@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 #include <csignal>
 #include <cstdlib>
@@ -86,6 +87,11 @@ SpielTest::~SpielTest() {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform has no window manager to raise a window or take its size hints.
+    static const QtMessageHandler vorher = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType art, const QMessageLogContext& ort, const QString& text) {
+        if (!text.startsWith("This plugin does not support ")) vorher(art, ort, text);
+    });
     ::testing::InitGoogleTest(&argc, argv);
     tk::VirtuelleZeit loop;
     virtuelleZeit = &loop;

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -60,7 +61,12 @@ protected:
 
 class ToolkitTest : public ::testing::Test {
 protected:
-    ToolkitTest() { zeit().zuruecksetzen(); }
+    // On a beat, so that the counts of beats below hold whatever ran before.
+    ToolkitTest() {
+        zeit().zuruecksetzen();
+        double seitSchlag = std::fmod(zeit().jetzt(), EventLoop::Taktdauer);
+        if (seitSchlag > 0) zeit().advance(EventLoop::Taktdauer - seitSchlag);
+    }
     ~ToolkitTest() override { zeit().zuruecksetzen(); }
     Probe probe;
 };

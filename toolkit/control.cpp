@@ -111,7 +111,7 @@ void Control::geklickt() {
 }
 
 bool Control::klick() {
-    if (!screen_.geladen() || !widget_ || !widget_->isVisible() || !widget_->isEnabled()) return false;
+    if (!screen_.vorne() || !widget_ || !widget_->isVisible() || !widget_->isEnabled()) return false;
     // Delivered as the window system would: to whatever takes the mouse at the
     // control's centre, which must be this control.
     QWidget* fenster = screen_.fenster();
@@ -211,7 +211,7 @@ void TextBox::textVomWidget(const std::string& text) {
 }
 
 void TextBox::tippen(const std::string& zeichen) {
-    if (!widget() || !widget()->isVisible()) return;
+    if (!screen().vorne() || !widget() || !widget()->isVisible()) return;
     widget()->setFocus();
     QPointer<QWidget> w = widget();
     for (QChar c : QString::fromStdString(zeichen)) {

@@ -32,7 +32,7 @@ public:
     std::function<void()> onClick;
 
     // As a player does: a mouse click on the control. False when the player
-    // could not click it (screen not loaded, control or its window hidden).
+    // could not click it (screen not in front, control hidden or covered).
     bool klick();
     bool hatFokus() const;
 

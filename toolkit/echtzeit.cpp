@@ -1,8 +1,6 @@
 #include "toolkit/echtzeit.h"
 
 #include <QApplication>
-#include <QEventLoop>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -40,24 +38,6 @@ void EchteZeit::schlagen() {
     planen();  // before the timers, so nested modal loops keep the beat going
     if (beobachter_) beobachter_(jetzt - soll);
     schlag(nummer * Taktdauer);
-}
-
-void EchteZeit::modalLaufen(Screen& screen) {
-    QEventLoop schleife;
-    schleifen_[&screen] = &schleife;
-    schleife.exec();
-    schleifen_.erase(&screen);
-}
-
-void EchteZeit::modalBeendet(Screen& screen) {
-    auto it = schleifen_.find(&screen);
-    if (it != schleifen_.end()) it->second->quit();
-}
-
-void EchteZeit::meldungZeigen(const std::string& prompt, const std::string& titel) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(titel), QString::fromStdString(prompt),
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
 }
 
 void EchteZeit::beenden() {

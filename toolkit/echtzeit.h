@@ -1,13 +1,10 @@
 #pragma once
-// The real driver: beats against the monotonic clock, Qt's nested event loops,
-// real message boxes.
+// The real driver: beats against the monotonic clock; the player answers
+// modal screens and boxes.
 #include <QElapsedTimer>
 #include <QObject>
-#include <map>
 
 #include "toolkit/eventloop.h"
-
-class QEventLoop;
 
 namespace tk {
 
@@ -16,7 +13,6 @@ class EchteZeit : public QObject, public EventLoop {
 public:
     EchteZeit();
 
-    void modalBeendet(Screen& screen) override;
     void beenden() override;
     void fensterZeigen(QWidget& fenster, bool maximiert, bool zentriert) override;
 
@@ -25,8 +21,6 @@ public:
 
 protected:
     double uhr() const override;
-    void modalLaufen(Screen& screen) override;
-    void meldungZeigen(const std::string& prompt, const std::string& titel) override;
 
 private:
     void planen();
@@ -34,7 +28,6 @@ private:
 
     QElapsedTimer uhr_;
     long long naechster_ = 1;  // number of the next beat
-    std::map<Screen*, QEventLoop*> schleifen_;
     void (*beobachter_)(double) = nullptr;
 };
 

@@ -1,7 +1,10 @@
 #include "toolkit/eventloop.h"
 
+#include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <algorithm>
 #include <cassert>
-#include <vector>
 
 #include "toolkit/screen.h"
 #include "toolkit/timer.h"
@@ -44,13 +47,28 @@ private:
 }  // namespace
 
 void EventLoop::modal(Screen& screen) {
+    if (!screen.geladen()) return;  // a quit before exec would be forgotten
     AusserhalbDesSchlags frei(imSchlag_);
-    modalLaufen(screen);
+    QEventLoop schleife;
+    schleifen_.emplace_back(&screen, &schleife);
+    modalBegonnen(screen, schleife);
+    schleife.exec();
+    std::erase(schleifen_, std::pair{&screen, &schleife});
+}
+
+void EventLoop::modalBeendet(Screen& screen) {
+    for (auto& [s, schleife] : schleifen_)
+        if (s == &screen) schleife->quit();
 }
 
 void EventLoop::meldung(const std::string& prompt, const std::string& titel) {
     AusserhalbDesSchlags frei(imSchlag_);
-    meldungZeigen(prompt, titel);
+    // Over the screen in front. Screens may unload while it is open; a window
+    // goes only when its modal show returns, so the box stays up until OK.
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(titel), QString::fromStdString(prompt),
+                    QMessageBox::Ok, QApplication::activeModalWidget());
+    meldungBegonnen(box);
+    box.exec();
 }
 
 void Beenden() {

@@ -1,9 +1,15 @@
 #pragma once
 // The seam between the game and time: the beat that drives every timer, modal
-// shows, message boxes and the end of the program. The real driver runs on Qt's
-// event loop and the clock; the virtual one lets tests move time by hand.
+// shows, message boxes and the end of the program. Both drivers run modal
+// screens and boxes in nested Qt event loops; the real one beats on the clock
+// and waits for the player, the virtual one lets tests move time by hand and
+// plays the player's part inside those loops.
 #include <string>
+#include <utility>
+#include <vector>
 
+class QEventLoop;
+class QMessageBox;
 class QWidget;
 
 namespace tk {
@@ -21,9 +27,10 @@ public:
     // Milliseconds on the beat clock; during a beat, that beat's own time.
     double jetzt() const { return imSchlag_ >= 0 ? imSchlag_ : uhr(); }
 
-    // Runs until the screen is unloaded.
+    // Runs a nested loop until the screen is unloaded.
     void modal(Screen& screen);
-    virtual void modalBeendet(Screen& screen) = 0;
+    void modalBeendet(Screen& screen);
+    // A modal box with one OK button; returns when OK has been pressed.
     void meldung(const std::string& prompt, const std::string& titel);
     virtual void beenden() = 0;
     // Shows a new window; a maximized one takes the available desktop area.
@@ -31,13 +38,15 @@ public:
 
 protected:
     virtual double uhr() const = 0;
-    virtual void modalLaufen(Screen& screen) = 0;
-    virtual void meldungZeigen(const std::string& prompt, const std::string& titel) = 0;
+    // Called as a nested loop starts; the virtual driver posts the player's first step into it.
+    virtual void modalBegonnen(Screen&, QEventLoop&) {}
+    virtual void meldungBegonnen(QMessageBox&) {}
     // One beat at its nominal time: every due timer ticks once, in a fixed order.
     void schlag(double zeit);
 
 private:
     double imSchlag_ = -1;
+    std::vector<std::pair<Screen*, QEventLoop*>> schleifen_;
 };
 
 // Ends the program: every screen is unloaded.

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <algorithm>
+#include <memory>
 
 #include "toolkit/control.h"
 #include "toolkit/eventloop.h"
@@ -17,6 +18,17 @@ namespace {
 std::vector<Screen*>& registry() {
     static std::vector<Screen*> screens;
     return screens;
+}
+
+// To the focused control, as the keyboard delivers it; nothing while another window is in front.
+bool tastenEreignis(const Screen& screen, QEvent::Type art, int keyCode, bool wiederholt) {
+    if (!screen.vorne()) return false;
+    QWidget* fenster = screen.fenster();
+    QPointer<QWidget> ziel = fenster->focusWidget() ? fenster->focusWidget() : fenster;
+    QString text = keyCode == Taste::Leertaste ? " " : keyCode == Taste::Enter ? "\r" : QString();
+    QKeyEvent ereignis(art, detail::qtTaste(keyCode), Qt::NoModifier, text, wiederholt);
+    QApplication::sendEvent(ziel, &ereignis);
+    return true;
 }
 
 Qt::WindowFlags fensterArt(const FormDesign& d) {
@@ -60,8 +72,9 @@ float Screen::ScaleHeight() const {
     return pixelHoehe_ >= 0 ? pixelHoehe_ * 15.0f : design_.height;
 }
 
-void Screen::laden() {
+detail::Fenster* Screen::laden() {
     fenster_ = new detail::Fenster(*this, fensterArt(design_));
+    detail::Fenster* fenster = fenster_;
     fenster_->setWindowModality(Qt::ApplicationModal);
     if (!design_.taskbar) detail::ausDerTaskleiste(*fenster_);
     if (design_.border != Rand::Keiner && !design_.controlBox) detail::ohneKnoepfe(*fenster_);
@@ -87,11 +100,15 @@ void Screen::laden() {
     pixelBreite_ = pixelHoehe_ = -1;
     geladen_ = true;
     Load();
+    return fenster;
 }
 
 void Screen::showModal() {
     if (geladen_ && fenster_->isVisible()) return;  // already on screen
-    if (!geladen_) laden();
+    // The show that loads the screen owns its window and deletes it when it
+    // returns, not at the unload: handlers of the screen still running below a
+    // nested loop (a message box, another modal screen) keep their widgets.
+    std::unique_ptr<detail::Fenster> eigenes(geladen_ ? nullptr : laden());
     if (!geladen_) return;  // the load handler unloaded it again
 
     EventLoop& loop = EventLoop::aktuell();
@@ -100,11 +117,20 @@ void Screen::showModal() {
     groesseEmpfangen(fenster_->width(), fenster_->height());
     if (!geladen_) return;
 
-    QWidget* fokus = fenster_;
-    for (Control* c : controls_)
-        if (c->design().focus && c->widget()) fokus = c->widget();
-    fokus->setFocus(Qt::OtherFocusReason);
+    startfokus()->setFocus(Qt::OtherFocusReason);
     loop.modal(*this);
+    if (geladen_ && fenster_ == eigenes.get()) unload();  // the loop ended some other way
+}
+
+// The control the design gives the focus, else the first in design order that can take it.
+QWidget* Screen::startfokus() const {
+    for (Control* c : controls_)
+        if (c->design().focus && c->widget()) return c->widget();
+    for (Control* c : controls_) {
+        QWidget* w = c->widget();
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(fenster_) && w->isEnabled()) return w;
+    }
+    return fenster_;
 }
 
 void Screen::unload() {
@@ -112,14 +138,20 @@ void Screen::unload() {
     geladen_ = false;
     fenster_->hide();
     for (Control* c : controls_) c->vergessen();
-    // Later, so that a handler of this screen can still return through its widgets.
-    fenster_->deleteLater();
-    fenster_ = nullptr;
+    fenster_ = nullptr;  // deleted by the show that loaded it
     pixelBreite_ = pixelHoehe_ = -1;
     EventLoop::aktuell().modalBeendet(*this);
 }
 
-void Screen::schliessen() { unload(); }
+void Screen::schliessen() {
+    if (vorne()) unload();
+}
+
+bool Screen::vorne() const {
+    if (!geladen_ || !fenster_->isVisible()) return false;
+    QWidget* davor = QApplication::activeModalWidget();
+    return !davor || davor == fenster_;
+}
 
 void Screen::tasteEmpfangen(int keyCode) {
     if (geladen_) KeyDown(keyCode);
@@ -134,15 +166,17 @@ void Screen::groesseEmpfangen(int pixelBreite, int pixelHoehe) {
 }
 
 void Screen::taste(int keyCode) {
-    if (!geladen_) return;
-    QPointer<QWidget> ziel = fenster_->focusWidget() ? fenster_->focusWidget() : fenster_;
-    int key = detail::qtTaste(keyCode);
-    QString text = keyCode == Taste::Leertaste ? " " : keyCode == Taste::Enter ? "\r" : QString();
-    QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(ziel, &druck);
-    if (!ziel) return;
-    QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(ziel, &los);
+    if (tastenEreignis(*this, QEvent::KeyPress, keyCode, false))
+        tastenEreignis(*this, QEvent::KeyRelease, keyCode, false);
+}
+
+void Screen::halten(int keyCode, int wiederholungen) {
+    if (!tastenEreignis(*this, QEvent::KeyPress, keyCode, false)) return;
+    for (int i = 0; i < wiederholungen; ++i)
+        if (!tastenEreignis(*this, QEvent::KeyRelease, keyCode, true) ||
+            !tastenEreignis(*this, QEvent::KeyPress, keyCode, true))
+            return;
+    tastenEreignis(*this, QEvent::KeyRelease, keyCode, false);
 }
 
 Farbe Screen::pixel(int x, int y) const {

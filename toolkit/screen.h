@@ -36,8 +36,15 @@ public:
 
     // As a player does: a key pressed and released while this screen is in front.
     void taste(int keyCode);
+    // A key held down: its press, `wiederholungen` repeats of the keyboard (each
+    // a release and a press marked as repeated, as X11 sends them), its release.
+    // Keys reach this screen only while it is in front.
+    void halten(int keyCode, int wiederholungen);
     // Closing the window with its close box or the window manager.
     void schliessen();
+    // Loaded, shown, and no other screen or message box in front of it, so
+    // that it takes the player's clicks and keys.
+    bool vorne() const;
     // The colour a player sees at pixel (x, y) of the client area.
     Farbe pixel(int x, int y) const;
     // The control that has the keyboard focus, if any.
@@ -59,7 +66,8 @@ protected:
     void zeichenfolge(std::initializer_list<Control*> vorneNachHinten);
 
 private:
-    void laden();
+    detail::Fenster* laden();  // gives the new window
+    QWidget* startfokus() const;
     void pruefeGeladen() const;
 
     FormDesign design_;

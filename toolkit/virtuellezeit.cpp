@@ -1,71 +1,138 @@
 #include "toolkit/virtuellezeit.h"
 
 #include <QApplication>
-#include <QPointer>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 #include "toolkit/screen.h"
 
 namespace tk {
 
+namespace {
+constexpr int Leerlaeufe = 1000000;  // turns of a default player before the test counts as stuck
+
+// Windows are not painted on their own: it would cost the tests several times
+// their run time. Screen::pixel paints what a test looks at.
+class OhneMalen : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        return e->type() == QEvent::UpdateRequest || e->type() == QEvent::Expose;
+    }
+};
+// Delivers each beat as an event, as the real loop does, and takes up what the
+// beat posted (a deferred deletion above all) right after it, at the level of
+// the loop that runs, not only when the player's step is over.
+class Schlagbote : public QObject {
+public:
+    explicit Schlagbote(std::function<void()> schlag) : schlag_(std::move(schlag)) {}
+    void zustellen() {
+        QEvent takt(QEvent::User);
+        QCoreApplication::sendEvent(this, &takt);
+        QCoreApplication::sendPostedEvents();
+    }
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User) return QObject::event(e);
+        schlag_();
+        return true;
+    }
+
+private:
+    std::function<void()> schlag_;
+};
+}  // namespace
+
 void VirtuelleZeit::advance(double ms) {
     double ziel = jetzt_ + ms;
-    ++tiefe_;
+    Schlagbote bote([this] { schlag(jetzt_); });
     // Nested calls (from a modal screen's actions) move the same clock on.
     while (naechster_ * Taktdauer <= ziel) {
-        double zeit = naechster_ * Taktdauer;
+        jetzt_ = naechster_ * Taktdauer;
         ++naechster_;
-        jetzt_ = zeit;
-        schlag(zeit);
+        bote.zustellen();
     }
     jetzt_ = std::max(jetzt_, ziel);
-    --tiefe_;
-    // Widgets of unloaded screens go now, as the real loop would delete them.
-    if (tiefe_ == 0) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void VirtuelleZeit::wenn(Screen& screen, std::function<void()> aktion) {
     aktionen_[&screen].push_back(std::move(aktion));
 }
 
-void VirtuelleZeit::modalLaufen(Screen& screen) {
-    ++tiefe_;
-    QPointer<QWidget> fenster = screen.fenster();
-    auto& warteschlange = aktionen_[&screen];
-    int leerlauf = 0;
-    while (screen.geladen()) {
+void VirtuelleZeit::beiMeldung(std::function<void()> aktion) { meldungsAktionen_.push_back(std::move(aktion)); }
+
+void VirtuelleZeit::ok() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+        if (fehler) fehler("OK pressed, but no message box is in front");
+        return;
+    }
+    box->button(QMessageBox::Ok)->click();
+}
+
+void VirtuelleZeit::spielen(QObject& schleife, std::function<bool()> schritt) {
+    // The loop's object as context: a step still waiting when the loop ends goes with it.
+    QMetaObject::invokeMethod(
+        &schleife,
+        [this, &schleife, schritt]() mutable {
+            if (schritt()) spielen(schleife, schritt);
+        },
+        Qt::QueuedConnection);
+}
+
+void VirtuelleZeit::modalBegonnen(Screen& screen, QEventLoop& schleife) {
+    spielen(schleife, [this, &screen, leerlauf = 0]() mutable {
+        if (!screen.geladen()) return false;
+        auto& warteschlange = aktionen_[&screen];
         if (!warteschlange.empty()) {
             auto aktion = std::move(warteschlange.front());
             warteschlange.pop_front();
             aktion();
-        } else if (spieler && ++leerlauf < 1000000) {
+        } else if (spieler && ++leerlauf < Leerlaeufe) {
             spieler(screen);
         } else {
             if (fehler) fehler("modal screen \"" + screen.design().caption + "\" left open with nothing to do");
             screen.unload();
         }
-    }
-    // As in the real loop, the widgets go once the modal show returns (none of
-    // the screen's handlers can still be running), and the opener's loop takes
-    // up what waits for it. Qt clears its list of posted events only then, so
-    // a test that plays on in nested screens for long would slow down for good.
-    if (fenster) QCoreApplication::sendPostedEvents(fenster, QEvent::DeferredDelete);
-    QCoreApplication::sendPostedEvents();
-    --tiefe_;
+        return screen.geladen();
+    });
+}
+
+void VirtuelleZeit::meldungBegonnen(QMessageBox& box) {
+    meldungen.push_back({box.text().toStdString(), box.windowTitle().toStdString()});
+    spielen(box, [this, &box, leerlauf = 0]() mutable {
+        if (!box.isVisible()) return false;
+        if (!meldungsAktionen_.empty()) {
+            auto aktion = std::move(meldungsAktionen_.front());
+            meldungsAktionen_.pop_front();
+            aktion();
+        } else if (leser && ++leerlauf < Leerlaeufe) {
+            leser();
+        } else {
+            if (fehler) fehler("message box \"" + box.windowTitle().toStdString() + "\" left open");
+            box.button(QMessageBox::Ok)->click();
+        }
+        return box.isVisible();
+    });
 }
 
 void VirtuelleZeit::zuruecksetzen() {
     meldungen.clear();
     beendet = false;
     spieler = nullptr;
+    leser = [this] {
+        advance(Lesezeit);
+        ok();
+    };
     aktionen_.clear();
+    meldungsAktionen_.clear();
     breite_ = 1920;
     hoehe_ = 1080;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void VirtuelleZeit::meldungZeigen(const std::string& prompt, const std::string& titel) {
-    meldungen.push_back({prompt, titel});
 }
 
 void VirtuelleZeit::beenden() {
@@ -75,12 +142,15 @@ void VirtuelleZeit::beenden() {
 }
 
 void VirtuelleZeit::fensterZeigen(QWidget& fenster, bool maximiert, bool zentriert) {
+    static OhneMalen* ohneMalen = nullptr;
+    if (!ohneMalen) qApp->installEventFilter(ohneMalen = new OhneMalen(qApp));
     QRect frei(0, 0, breite_, hoehe_);
     if (maximiert)
         fenster.setGeometry(frei);
     else if (zentriert)
         fenster.move(frei.center() - fenster.rect().center());
     fenster.show();
+    fenster.activateWindow();
 }
 
 }  // namespace tk

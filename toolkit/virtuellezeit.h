@@ -1,7 +1,8 @@
 #pragma once
 // The virtual driver for tests: time moves only when the test says so, the
-// desktop has the size the test gives, message boxes are recorded, and a modal
-// screen is played by the actions the test queued for it.
+// desktop has the size the test gives, and the player's part in each nested
+// loop (a modal screen, a message box) is played by what the test queued for
+// it, while time runs as the test moves it.
 #include <deque>
 #include <functional>
 #include <map>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "toolkit/eventloop.h"
+
+class QObject;
 
 namespace tk {
 
@@ -18,38 +21,53 @@ public:
         std::string prompt, titel;
     };
 
+    // How long the default player reads a message box before pressing OK.
+    static constexpr double Lesezeit = 1000;
+
+    VirtuelleZeit() { zuruecksetzen(); }
+
     // Runs every beat up to now + ms.
     void advance(double ms);
     // Available desktop area in pixels, taken by maximized screens.
     void setzeFlaeche(int breite, int hoehe) { breite_ = breite, hoehe_ = hoehe; }
-    // When `screen` is shown modally, run `aktion`; actions for one screen run in order.
+    // When `screen` is shown modally, run `aktion` in its loop; actions for one screen run in order.
     void wenn(Screen& screen, std::function<void()> aktion);
+    // While the next message box is open, run `aktion`; it presses OK with ok(). Boxes take them in order.
+    void beiMeldung(std::function<void()> aktion);
+    // OK on the message box in front, as the player presses it.
+    void ok();
     // Played when a modal screen has no queued action left; it must unload the screen in time.
     std::function<void(Screen&)> spieler;
-    // Told when a test left a modal screen without a way out.
+    // Played when a message box has no queued action left; it must press OK in time.
+    // By default the player reads the box for `Lesezeit` while the timers tick on.
+    std::function<void()> leser;
+    // Told when a test left a modal screen or a box without a way out.
     std::function<void(const std::string&)> fehler;
 
-    std::vector<Meldung> meldungen;
+    std::vector<Meldung> meldungen;  // every box shown, in order
     bool beendet = false;
 
     // Back to a fresh state between tests; the clock runs on.
     void zuruecksetzen();
 
-    void modalBeendet(Screen&) override {}
     void beenden() override;
     void fensterZeigen(QWidget& fenster, bool maximiert, bool zentriert) override;
 
 protected:
     double uhr() const override { return jetzt_; }
-    void modalLaufen(Screen& screen) override;
-    void meldungZeigen(const std::string& prompt, const std::string& titel) override;
+    void modalBegonnen(Screen& screen, QEventLoop& schleife) override;
+    void meldungBegonnen(QMessageBox& box) override;
 
 private:
+    // Posts `schritt` into the nested loop that `schleife` belongs to; while it
+    // gives true, the next one follows, so each step runs from the loop itself.
+    void spielen(QObject& schleife, std::function<bool()> schritt);
+
     double jetzt_ = 0;
     long long naechster_ = 1;
-    int tiefe_ = 0;
     int breite_ = 1920, hoehe_ = 1080;
     std::map<Screen*, std::deque<std::function<void()>>> aktionen_;
+    std::deque<std::function<void()>> meldungsAktionen_;
 };
 
 }  // namespace tk

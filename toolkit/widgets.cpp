@@ -220,6 +220,7 @@ Mehrzeilig::Mehrzeilig(TextBox& box, QWidget* parent) : QPlainTextEdit(parent), 
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTabChangesFocus(true);  // as in classic forms, so the keyboard can leave the box; Enter still breaks the line
     QString text = QString::fromStdString(box.Text.intern());
     setPlainText(text.replace("\r\n", "\n"));
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
