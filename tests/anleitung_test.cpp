@@ -68,3 +68,20 @@ TEST_F(AnleitungTest, FensterUndTextfeldSindRot) {
     });
     anleitung().showModal();
 }
+
+// Tab leaves the text box for the button, as in classic forms, so a keyboard
+// player can get out; Enter in the box still breaks the line.
+TEST_F(AnleitungTest, TabFuehrtAusDemTextfeldEnterBrichtDieZeile) {
+    zeit().wenn(anleitung(), [this] {
+        ASSERT_EQ(anleitung().fokus(), &anleitung().Text1);
+        anleitung().taste(tk::Taste::Enter);
+        EXPECT_EQ(anleitung().Text1.Text(), "\r\n" + regeln());
+        anleitung().taste(9);  // Tab
+        EXPECT_EQ(anleitung().Text1.Text(), "\r\n" + regeln());
+        EXPECT_EQ(anleitung().fokus(), &anleitung().Command1);
+        anleitung().taste(tk::Taste::Enter);
+        EXPECT_FALSE(anleitung().geladen());
+        if (anleitung().geladen()) anleitung().schliessen();
+    });
+    anleitung().showModal();
+}

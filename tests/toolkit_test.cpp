@@ -3,11 +3,13 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "tests/testumgebung.h"
@@ -172,7 +174,6 @@ TEST_F(ToolkitTest, EinHandlerDerSeineSeiteEntlaedtKehrtSicherZurueckUndDasNaech
     zeit().wenn(probe, [&] { EXPECT_TRUE(probe.Knopf.klick()); });
     probe.showModal();
     EXPECT_FALSE(probe.geladen());
-    zeit().advance(100);  // deletes the widgets as the real loop would
 
     probe.beimLaden = [&] { EXPECT_EQ(probe.Schild.Caption(), "x"); };
     zeit().wenn(probe, [&] {
@@ -304,6 +305,127 @@ TEST_F(ToolkitTest, MaximierteSeiteNimmtDieVerfuegbareFlaeche) {
     });
     gross.showModal();
     EXPECT_EQ(gross.tasten, (std::vector<int>{37, 27, 65}));
+}
+
+// A handler opens a box or a modal screen, and its own screen unloads under it
+// (here by a timer): what is open stays until the player answers it, and the
+// handler then returns through widgets that still exist.
+TEST_F(ToolkitTest, EinHandlerUeberlebtDasEntladenSeinerSeiteUnterEinerVerschachteltenSchleife) {
+    Probe oben;
+    struct Fall {
+        const char* name;
+        std::function<void(std::function<void()>)> spielen;  // queues the player for what opens
+        std::function<void()> oeffnen, antworten;
+    } faelle[] = {
+        {"Meldung", [](auto spieler) { zeit().beiMeldung(spieler); }, [] { Meldung("Text", "Titel"); },
+         [] { zeit().ok(); }},
+        {"modale Seite", [&](auto spieler) { zeit().wenn(oben, spieler); }, [&] { oben.showModal(); },
+         [&] { oben.unload(); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QPointer<QWidget> fenster;
+        bool geantwortet = false;
+        probe.Explosion.onTick = [&] { probe.unload(); };
+        probe.Knopf.onClick = [&] {
+            probe.Explosion.Enabled = true;
+            f.oeffnen();
+            EXPECT_TRUE(geantwortet);
+            EXPECT_TRUE(fenster) << "deleted while its handler still runs";
+        };
+        f.spielen([&] {
+            zeit().advance(500);
+            EXPECT_FALSE(probe.geladen());  // unloaded under it
+            EXPECT_TRUE(fenster);
+            geantwortet = true;
+            f.antworten();
+        });
+        zeit().wenn(probe, [&] {
+            fenster = probe.fenster();
+            EXPECT_TRUE(probe.Knopf.klick());
+        });
+        probe.showModal();
+        EXPECT_TRUE(geantwortet);
+        EXPECT_FALSE(fenster) << "the window stays after its show returned";
+        EXPECT_FALSE(oben.geladen());
+    }
+}
+
+// Behind a modal screen or a box the player can neither click, type, press a
+// key nor close a window.
+TEST_F(ToolkitTest, HinterEinerModalenSeiteOderMeldungKommtNichtsAn) {
+    Probe oben;
+    auto nichts = [&] {
+        EXPECT_FALSE(probe.vorne());
+        EXPECT_FALSE(probe.Knopf.klick());
+        probe.taste(Taste::Enter);  // the focus is on the button
+        probe.Feld.tippen("7");
+        probe.schliessen();
+        EXPECT_EQ(probe.klicks, 0);
+        EXPECT_EQ(probe.Feld.Text(), "0");
+        EXPECT_TRUE(probe.geladen());
+    };
+    zeit().beiMeldung([&] {
+        nichts();
+        zeit().ok();
+    });
+    zeit().wenn(oben, [&] {
+        nichts();
+        oben.unload();
+    });
+    zeit().wenn(probe, [&] {
+        ASSERT_EQ(probe.fokus(), &probe.Knopf);
+        Meldung("Text", "Titel");
+        oben.showModal();
+        EXPECT_TRUE(probe.vorne());
+        probe.taste(Taste::Enter);  // in front again
+        EXPECT_EQ(probe.klicks, 1);
+        probe.unload();
+    });
+    probe.showModal();
+}
+
+// A held key sends its repeats as X11 does: Enter clicks a button on every
+// one, Space only once when it is let go.
+TEST_F(ToolkitTest, GehalteneTastenAufEinemKnopf) {
+    const struct {
+        int taste, klicks;
+    } faelle[] = {{Taste::Enter, 11}, {Taste::Leertaste, 1}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.taste);
+        probe.klicks = 0;
+        zeit().wenn(probe, [&] {
+            probe.halten(f.taste, 10);
+            probe.unload();
+        });
+        probe.showModal();
+        EXPECT_EQ(probe.klicks, f.klicks);
+    }
+}
+
+// Without a control that the design gives the focus, the first that can take
+// it has it; Tab goes on through every text box, multi-line ones too.
+TEST_F(ToolkitTest, OhneEntworfenenFokusHatIhnDasErsteUndTabGehtDurchJedesTextfeld) {
+    class Formular : public Screen {
+    public:
+        Formular() : Screen({.width = 6000, .height = 4500}) {}
+        Label Schild{this, {.width = 1500, .height = 300, .caption = "Name"}};
+        Button Versteckt{this, {.top = 300, .width = 1500, .height = 495, .visible = false}};
+        TextBox Zeile{this, {.top = 900, .width = 1500, .height = 495, .caption = "a"}};
+        TextBox Feld{this, {.top = 1500, .width = 3000, .height = 1500, .caption = "b", .multiLine = true}};
+        Button Knopf{this, {.top = 3300, .width = 1500, .height = 495, .caption = "OK"}};
+    } f;
+    zeit().wenn(f, [&] {
+        EXPECT_EQ(f.fokus(), &f.Zeile);
+        f.taste(9);
+        EXPECT_EQ(f.fokus(), &f.Feld);
+        f.taste(9);
+        EXPECT_EQ(f.fokus(), &f.Knopf);
+        EXPECT_EQ(f.Zeile.Text(), "a");
+        EXPECT_EQ(f.Feld.Text(), "b");
+        f.unload();
+    });
+    f.showModal();
 }
 
 TEST_F(ToolkitTest, MeldungUndBeendenWerdenAufgezeichnet) {

@@ -1,7 +1,8 @@
 // Long random play on virtual time: a random player drives whichever screen
 // is in front, game after game, from the start page through the monster
 // choice, the field, the shop and the end screens, on desktops from 640 x 480
-// to 3840 x 2160; after every step the invariants are checked.
+// to 3840 x 2160; time runs while a message box is open, for as long as the
+// player reads it; after every step the invariants are checked.
 // KRINGLO_ZUFALLSSPIELE sets the number of games, KRINGLO_ZUFALLSSAAT the
 // seed (random otherwise, and printed, so that a failing run can be replayed).
 #include <gtest/gtest.h>
@@ -75,13 +76,19 @@ protected:
         neueDatei();
         double anfang = zeit().jetzt();
         zeit().spieler = [this](tk::Screen& s) { schritt(s); };
+        zeit().leser = [this] {  // time runs while the player reads a box; the shop may drive off meanwhile
+            const bool kiosk = program->kiosk.geladen();
+            zeit().advance(Takt * zahl(chance(0.5) ? 4 : 100));
+            if (kiosk && !program->kiosk.geladen()) ++kioskUnterMeldung;
+            zeit().ok();
+        };
         program->startseite.showModal();
         sekunden = (zeit().jetzt() - anfang) / 1000;
         EXPECT_TRUE(zeit().beendet);
     }
 
     unsigned long spiele = 0, gewonnen = 0, verloren = 0, abgebrochen = 0, schritte = 0, ticks = 0;
-    unsigned long kioskBesuche = 0, einkaeufe = 0, dateiWechsel = 0;
+    unsigned long kioskBesuche = 0, einkaeufe = 0, dateiWechsel = 0, kioskUnterMeldung = 0;
     double sekunden = 0;
 
 private:
@@ -479,6 +486,7 @@ TEST_F(Zufallsspiel, VieleSpieleMitZufaelligenTastenKlicksUndEinkaeufen) {
     std::cout << "Zufallsspiel: seed " << saat << ", " << spiele << " games (" << gewonnen << " won, " << verloren
               << " lost, " << abgebrochen << " abandoned), " << schritte << " steps, " << ticks << " timer ticks, "
               << sekunden << " s of play, " << kioskBesuche << " shop visits, " << einkaeufe << " purchases, "
+              << kioskUnterMeldung << " shops gone under a message box, "
               << dateiWechsel << " files put in place by hand\n";
     EXPECT_EQ(spiele, anzahl);
 }

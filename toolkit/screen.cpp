@@ -20,12 +20,27 @@ std::vector<Screen*>& registry() {
     return screens;
 }
 
+// The text a key press carries on X11, without Shift: Tab types into a box that lets it.
+QString tastenText(int keyCode) {
+    switch (keyCode) {
+        case 8: return "\b";
+        case 9: return "\t";
+        case Taste::Enter: return "\r";
+        case Taste::Escape: return "\x1b";
+        case Taste::Leertaste: return " ";
+        case 46: return "\x7f";  // Delete
+    }
+    if (keyCode >= '0' && keyCode <= '9') return QString(QChar(keyCode));
+    if (keyCode >= 'A' && keyCode <= 'Z') return QString(QChar(keyCode)).toLower();
+    return {};
+}
+
 // To the focused control, as the keyboard delivers it; nothing while another window is in front.
 bool tastenEreignis(const Screen& screen, QEvent::Type art, int keyCode, bool wiederholt) {
     if (!screen.vorne()) return false;
     QWidget* fenster = screen.fenster();
     QPointer<QWidget> ziel = fenster->focusWidget() ? fenster->focusWidget() : fenster;
-    QString text = keyCode == Taste::Leertaste ? " " : keyCode == Taste::Enter ? "\r" : QString();
+    QString text = tastenText(keyCode);
     QKeyEvent ereignis(art, detail::qtTaste(keyCode), Qt::NoModifier, text, wiederholt);
     QApplication::sendEvent(ziel, &ereignis);
     return true;

@@ -1,0 +1,133 @@
+// The real driver: beats against the clock, modal screens and boxes in its
+// nested loops. A player watches what is in front and acts as a person would;
+// nothing here rests on how long anything takes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/testumgebung.h"
+#include "toolkit/echtzeit.h"
+
+namespace {
+
+class EchteZeitTest : public ::testing::Test {
+protected:
+    EchteZeitTest() {
+        tk::EventLoop::installieren(&echt);
+        program = std::make_unique<Program>(verzeichnis.pfad().string());
+    }
+    ~EchteZeitTest() override {
+        program.reset();
+        tk::EventLoop::installieren(&zeit());
+    }
+
+    // Runs the start page; every few milliseconds `schauen` sees what is in
+    // front and may post one action. An action runs from the loop, so one that
+    // opens a nested loop does not stop the player watching.
+    void spielen(std::function<void()> schauen) {
+        QTimer spieler;
+        QElapsedTimer seit;
+        seit.start();
+        QObject::connect(&spieler, &QTimer::timeout, [&] {
+            // Only against a hang: a stuck game ends the test as failed.
+            if (seit.elapsed() > 60'000) {
+                ADD_FAILURE() << "the game got stuck";
+                spieler.stop();
+                tk::Beenden();
+                return;
+            }
+            schauen();
+        });
+        spieler.start(5);
+        program->startseite.showModal();
+    }
+
+    void tun(std::function<void()> aktion) { QMetaObject::invokeMethod(qApp, std::move(aktion), Qt::QueuedConnection); }
+
+    TempVerzeichnis verzeichnis;
+    tk::EchteZeit echt;
+    std::unique_ptr<Program> program;
+};
+
+}  // namespace
+
+// "Sorry!" while the cart drives off: the player leaves the box open until the
+// shop has gone, then presses OK; the game goes on.
+TEST_F(EchteZeitTest, DieMeldungBleibtWaehrendDerWagenDavonfaehrt) {
+    struct Weg {
+        const char* name;
+        int16_t punkte;
+        std::function<void(Kiosk&)> kaufen;  // ends in the "Sorry!" box
+        int16_t punkteDanach;
+        float breiter;
+    } wege[] = {
+        {"\"Tschüss!\", dann gleich \"Kaufen!\"", 0,
+         [](Kiosk& k) {
+             EXPECT_TRUE(k.Balken[0].klick());
+             EXPECT_TRUE(k.Tschüss.klick());
+             EXPECT_TRUE(k.Kaufen.klick());
+         },
+         0, 0},
+        {"Doppelklick auf \"Kaufen!\"", 20,
+         [](Kiosk& k) {
+             EXPECT_TRUE(k.Balken[2].klick());
+             EXPECT_TRUE(k.Balken[3].klick());
+             EXPECT_TRUE(k.Kaufen.klick());  // pays 15 and drives off
+             EXPECT_TRUE(k.Kaufen.klick());  // 5 left: "Sorry!"
+         },
+         5, 3000},
+    };
+    for (const Weg& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        Program& p = *program;
+        bool gestartet = false, imKiosk = false, gekauft = false, ok = false, unterDerMeldungWeg = false;
+        std::vector<std::string> meldungen;
+        float breite = 0;
+        spielen([&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                if (meldungen.empty()) meldungen.push_back(box->windowTitle().toStdString());
+                if (!p.kiosk.geladen() && !ok) {
+                    ok = unterDerMeldungWeg = true;
+                    tun([box] { box->button(QMessageBox::Ok)->click(); });
+                }
+            } else if (p.startseite.vorne() && !gestartet) {
+                gestartet = true;
+                tun([&] {
+                    p.startseite.Monster.Picture = tk::Bild("monster0.png");
+                    p.form1.showModal();
+                    p.startseite.unload();
+                });
+            } else if (p.form1.vorne() && !imKiosk) {
+                imKiosk = true;
+                tun([&] {
+                    p.form1.Punkte = weg.punkte;
+                    breite = p.form1.Balken.Width;
+                    p.form1.taste(tk::Taste::Enter);
+                    // Back from the shop.
+                    EXPECT_TRUE(p.form1.vorne());
+                    EXPECT_EQ(p.form1.Punkte, weg.punkteDanach);
+                    EXPECT_EQ(p.form1.Punkteanzeige.Caption(), "Punkte: " + std::to_string(weg.punkteDanach));
+                    EXPECT_EQ(p.form1.Balken.Width(), breite + weg.breiter);
+                    EXPECT_TRUE(p.form1.Timer1.Enabled());
+                    p.form1.taste(tk::Taste::Escape);
+                });
+            } else if (p.kiosk.vorne() && !gekauft) {
+                gekauft = true;
+                tun([&] { weg.kaufen(p.kiosk); });
+            }
+        });
+        EXPECT_TRUE(imKiosk);
+        EXPECT_EQ(meldungen, std::vector<std::string>{"Sorry!"});
+        EXPECT_TRUE(unterDerMeldungWeg) << "the shop did not unload while the box was open";
+        EXPECT_FALSE(p.kiosk.geladen());
+        EXPECT_FALSE(p.form1.geladen());
+    }
+}
