@@ -17,13 +17,15 @@ constexpr int Leerlaeufe = 1000000;  // turns of a default player before the tes
 // their run time. Screen::pixel paints what a test looks at.
 class OhneMalen : public QObject {
 public:
-    using QObject::QObject;
+    static constexpr const char* Name = "kringlo-ohne-malen";
+    explicit OhneMalen(QObject* app) : QObject(app) { setObjectName(Name); }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
         return e->type() == QEvent::UpdateRequest || e->type() == QEvent::Expose;
     }
 };
+
 // Delivers each beat as an event, as the real loop does, and takes up what the
 // beat posted (a deferred deletion above all) right after it, at the level of
 // the loop that runs, not only when the player's step is over.
@@ -142,8 +144,8 @@ void VirtuelleZeit::beenden() {
 }
 
 void VirtuelleZeit::fensterZeigen(QWidget& fenster, bool maximiert, bool zentriert) {
-    static OhneMalen* ohneMalen = nullptr;
-    if (!ohneMalen) qApp->installEventFilter(ohneMalen = new OhneMalen(qApp));
+    if (!qApp->findChild<QObject*>(OhneMalen::Name, Qt::FindDirectChildrenOnly))
+        qApp->installEventFilter(new OhneMalen(qApp));
     QRect frei(0, 0, breite_, hoehe_);
     if (maximiert)
         fenster.setGeometry(frei);
