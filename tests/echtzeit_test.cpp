@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real driver: beats against the clock, modal screens and boxes in its
 // nested loops. A player watches what is in front and acts as a person would;
 // nothing here rests on how long anything takes.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keyboard focus on screens whose design gives it to no control: the first
 // control that can take it has it, so Enter and Space press its button.
 #include <gtest/gtest.h>

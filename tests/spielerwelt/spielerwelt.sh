@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Nested loops and the keyboard on the real program under Xvfb, as a player
+# meets them: "Sorry!" stays up while the shop's cart drives off and the shop
+# unloads under it; Enter held on "Kaufen!" answers box after box; Enter and
+# Space press the highscore list's only button; Tab leaves the instructions'
+# text box. The program must live through all of it.
+#
+#   bash tests/spielerwelt/spielerwelt.sh build/kringlospiel [--openbox]
+set -euo pipefail
+
+programm=$(realpath "$1")
+mit_openbox=
+[ "${2:-}" = --openbox ] && mit_openbox=1
+hier=$(dirname "$(realpath "$0")")
+befehle=(Xvfb xdotool xwd convert xprop xwininfo xdpyinfo)
+[ -n "$mit_openbox" ] && befehle+=(openbox)
+for befehl in "${befehle[@]}"; do
+  command -v "$befehl" >/dev/null || { echo "FAILED: $befehl is missing (bash tools/pakete.sh installs it)"; exit 1; }
+done
+
+tmp=$(mktemp -d /tmp/kringlospiel-spielerwelt.XXXXXX)
+xvfb_pid=
+openbox_pid=
+spiel_pid=
+aufraeumen() {
+  local pid
+  for pid in "$spiel_pid" "$openbox_pid" "$xvfb_pid"; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  done
+  wait 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap aufraeumen EXIT
+source "$hier/../x11.sh"
+
+mkdir -p "$tmp/spiel" "$tmp/daten" "$tmp/laufzeit"
+chmod 700 "$tmp/laufzeit"
+cp "$programm" "$tmp/spiel/kringlospiel"
+
+schritt "starting the game under Xvfb${mit_openbox:+ and openbox}"
+xvfb_starten "$tmp"
+[ -n "$mit_openbox" ] && openbox_starten "$tmp"
+env -i DISPLAY="$DISPLAY" HOME="$tmp" XDG_DATA_HOME="$tmp/daten" XDG_RUNTIME_DIR="$tmp/laufzeit" \
+  LANG=C.UTF-8 PATH=/usr/bin:/bin QT_QPA_PLATFORM=xcb \
+  "$tmp/spiel/kringlospiel" >"$tmp/spiel.log" 2>&1 &
+spiel_pid=$!
+spiel_log="$tmp/spiel.log"
+warte 20 sichtbar "Das leckerste Kringlospiel" || fehler "the start page did not appear"
+start=$(fenster "Das leckerste Kringlospiel")
+startseite_zu_sehen() { [ "$(anteil root 720 50 280 330 "#FF00FF")" -ge 95 ]; }
+warte 10 startseite_zu_sehen || fehler "the start page does not show"
+lebt() { beendet "$spiel_pid" && fehler "the program ended"; true; }
+
+# Key $2 goes to the window titled $1, which must close.
+taste_schliesst() {
+  warte 10 sichtbar "$1" || fehler "\"$1\" did not open"
+  xdotool windowfocus --sync "$(fenster "$1")"
+  xdotool key "$2"
+  warte 5 weg "$1" || fehler "$2 did not close \"$1\""
+}
+
+schritt "Enter and Space press the highscore list's button"
+for taste in Return space; do
+  klick_twips "$start" 3907 7447  # "Highscoreliste"
+  taste_schliesst Highscoreliste "$taste"
+done
+
+schritt "Tab leaves the instructions' text box, Enter then presses \"Zur Startseite\""
+klick_twips "$start" 1267 7447  # "Anleitung"
+warte 10 sichtbar Anleitung || fehler "the instructions did not open"
+xdotool windowfocus --sync "$(fenster Anleitung)"
+xdotool key Tab
+taste_schliesst Anleitung Return
+
+schritt "a name, a monster, a game"
+klick_twips "$start" 5527 727  # the name box
+xdotool windowfocus --sync "$start"
+xdotool type --delay 20 "Kringlotester"
+klick_twips "$start" 2587 6847  # "Monsterauswahl"
+warte 10 sichtbar Monsterauswahl || fehler "the monster choice did not open"
+wahl=$(fenster Monsterauswahl)
+klick_twips "$wahl" 1290 3870  # monster(0)
+sleep 0.3
+klick_twips "$wahl" 1747 5467  # "Den nehm ich!"
+warte 10 weg Monsterauswahl || fehler "the monster choice did not close"
+
+# From the start page to the shop of a fresh game; sets kiosk.
+zum_kiosk() {
+  klick_twips "$start" 8227 7267  # "Spiel Beginnen!"
+  warte 10 test -n "$(ohne_titel kringlospiel)" || fehler "the field did not appear"
+  feld=$(ohne_titel kringlospiel)
+  xdotool windowfocus --sync "$feld"
+  xdotool key Return
+  warte 10 sichtbar "Supermarkt für Balken" || fehler "Enter did not open the shop"
+  kiosk=$(fenster "Supermarkt für Balken")
+  # Three times "Balken: 50 Punkte": more than a few seconds of play can pay.
+  for _ in 1 2 3; do klick_twips "$kiosk" 4747 2167; done
+  klick_twips "$kiosk" 1147 1087  # "Tschüss!": the cart drives off
+}
+# Escape on the field brings the start page back.
+zur_startseite() {
+  warte 10 test -n "$(ohne_titel kringlospiel)" || fehler "the field is not back"
+  xdotool windowfocus --sync "$(ohne_titel kringlospiel)"
+  xdotool key Escape
+  warte 10 startseite_zu_sehen || fehler "Escape did not bring the start page back"
+}
+
+schritt "\"Kaufen!\" right after \"Tschüss!\": \"Sorry!\" stays while the shop drives off"
+zum_kiosk
+klick_twips "$kiosk" 7027 1087  # "Kaufen!"
+warte 5 sichtbar "Sorry!" || fehler "no \"Sorry!\" box"
+warte 10 weg "Supermarkt für Balken" || fehler "the shop did not drive off under the box"
+lebt
+sichtbar "Sorry!" || fehler "the box went with the shop"
+taste_schliesst "Sorry!" Return
+lebt
+zur_startseite
+
+schritt "Enter held on \"Kaufen!\" while the cart drives off"
+zum_kiosk
+xdotool key Tab  # from "Tschüss!" to "Kaufen!"
+xdotool keydown Return
+sleep 2.5  # far longer than the drive-off: the repeats answer box after box
+xdotool keyup Return
+lebt
+# Held on, Enter reopened the shop from the field; a box may still wait.
+sleep 0.5
+sichtbar "Sorry!" && taste_schliesst "Sorry!" Return
+if sichtbar "Supermarkt für Balken"; then
+  klick_twips "$(fenster "Supermarkt für Balken")" 1147 1087  # "Tschüss!"
+  warte 10 weg "Supermarkt für Balken" || fehler "the shop did not close"
+fi
+lebt
+zur_startseite
+
+schritt "\"Spiel verlassen\""
+spiel_verlassen "$start"
+echo "PASSED: list and instructions by keyboard, \"Sorry!\" over a closing shop, Enter held on \"Kaufen!\""
