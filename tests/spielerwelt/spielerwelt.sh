@@ -125,8 +125,13 @@ schritt "Enter held on \"Kaufen!\" while the cart drives off"
 zum_kiosk
 xdotool key Tab  # from "Tschüss!" to "Kaufen!"
 xdotool keydown Return
-sleep 2.5  # far longer than the drive-off: the repeats answer box after box
+gesehen=
+for _ in $(seq 25); do  # far longer than the drive-off: the repeats answer box after box
+  sichtbar "Sorry!" && gesehen=1
+  sleep 0.1
+done
 xdotool keyup Return
+[ -n "$gesehen" ] || fehler "holding Enter on \"Kaufen!\" showed no \"Sorry!\""
 lebt
 # Held on, Enter reopened the shop from the field; a box may still wait.
 sleep 0.5
