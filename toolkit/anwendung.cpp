@@ -7,13 +7,9 @@
 #include "toolkit/echtzeit.h"
 #include "toolkit/widgets.h"
 
-// The pictures live in this static library; they must be registered by hand.
-static void bilderEinbinden() { Q_INIT_RESOURCE(assets); }
-
 namespace tk {
 
 Anwendung::Anwendung(int& argc, char** argv, EventLoop* loop) {
-    bilderEinbinden();
     QApplication::setApplicationName("kringlospiel");
     QApplication::setOrganizationName("kringlospiel");
     app_ = std::make_unique<QApplication>(argc, argv);
