@@ -3,7 +3,7 @@
 #include "toolkit/zahlen.h"
 
 int main(int argc, char** argv) {
-    tk::Anwendung anwendung(argc, argv);
+    tk::Anwendung anwendung(argc, argv, Program::kennung);
     tk::ZufallSaeenAusUhr();
     Program program;
     program.startseite.showModal();  // returns when the start page has been closed or left

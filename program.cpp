@@ -1,5 +1,8 @@
 #include "program.h"
 
+// KRINGLO_ID is set by the build, which names the desktop entry by it too.
+const tk::Kennung Program::kennung{.name = "kringlospiel", .desktopEintrag = KRINGLO_ID, .icon = "icon.png"};
+
 Program::Program(std::string highscoreVerzeichnis)
     : module1(*this, std::move(highscoreVerzeichnis)),
       startseite(*this),

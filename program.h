@@ -10,10 +10,13 @@
 #include "menu/monsterwahl.h"
 #include "menu/startseite.h"
 #include "shop/kiosk.h"
+#include "toolkit/anwendung.h"
 
 class Program {
 public:
     explicit Program(std::string highscoreVerzeichnis = {});
+
+    static const tk::Kennung kennung;  // the game's name, desktop entry and window icon
 
     Module1 module1;
     Startseite startseite;

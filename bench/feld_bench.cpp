@@ -40,7 +40,7 @@ long maxRssKb() {
 
 int main(int argc, char** argv) {
     const double sekunden = argc > 1 ? std::atof(argv[1]) : 10.0;
-    tk::Anwendung anwendung(argc, argv);
+    tk::Anwendung anwendung(argc, argv, Program::kennung);
     auto& echt = static_cast<tk::EchteZeit&>(anwendung.loop());
     echt.setzeSchlagBeobachter([](double) { ++schlaege; });
     tk::ZufallSaatStattUhr(2024);  // the same game on every run

@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
         const pid_t kind = fork();
         if (kind == 0) {
             int qtArgc = 1;
-            tk::Anwendung anwendung(qtArgc, argv);
+            tk::Anwendung anwendung(qtArgc, argv, Program::kennung);
             Program program(verzeichnis.string());
             const long vorher = spitzeKb();
             std::vector<double> zeiten;

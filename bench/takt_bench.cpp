@@ -29,7 +29,7 @@ Statistik auswerten(std::vector<double> werte) {
 
 int main(int argc, char** argv) {
     double sekunden = argc > 1 ? std::atof(argv[1]) : 10.0;
-    tk::Anwendung anwendung(argc, argv);
+    tk::Anwendung anwendung(argc, argv, {.name = "takt_bench"});
     auto& echt = static_cast<tk::EchteZeit&>(anwendung.loop());
     echt.setzeSchlagBeobachter([](double verspaetung) { schlagVerspaetung.push_back(verspaetung); });
 

@@ -97,6 +97,6 @@ int main(int argc, char** argv) {
     virtuelleZeit = &loop;
     loop.fehler = [](const std::string& was) { ADD_FAILURE() << was; };
     tk::setzeVerletzungsmelder([](const std::string& was) { ADD_FAILURE() << was; });
-    tk::Anwendung anwendung(argc, argv, &loop);
+    tk::Anwendung anwendung(argc, argv, Program::kennung, &loop);
     return RUN_ALL_TESTS();
 }

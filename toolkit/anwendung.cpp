@@ -2,20 +2,22 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QStyleFactory>
 
+#include "toolkit/bild.h"
 #include "toolkit/echtzeit.h"
 #include "toolkit/widgets.h"
 
 namespace tk {
 
-Anwendung::Anwendung(int& argc, char** argv, EventLoop* loop) {
-    QApplication::setApplicationName("kringlospiel");
-    QApplication::setOrganizationName("kringlospiel");
+Anwendung::Anwendung(int& argc, char** argv, const Kennung& kennung, EventLoop* loop) {
+    QApplication::setApplicationName(QString::fromStdString(kennung.name));
+    QApplication::setOrganizationName(QString::fromStdString(kennung.name));
     app_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));  // the same look everywhere
-    QApplication::setWindowIcon(QIcon(":/assets/icon.png"));
-    QGuiApplication::setDesktopFileName(KRINGLO_ID);  // set by the build
+    if (const QPixmap* icon = Bild(kennung.icon).pixmap()) QApplication::setWindowIcon(QIcon(*icon));
+    QGuiApplication::setDesktopFileName(QString::fromStdString(kennung.desktopEintrag));
     QApplication::setQuitOnLastWindowClosed(false);  // screens come and go; the start page ends the run
     app_->installEventFilter(new detail::Tastenvorschau(app_.get()));
     if (!loop) {

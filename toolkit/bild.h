@@ -1,5 +1,6 @@
 #pragma once
-// A picture from the game's compiled-in assets, cheap to copy.
+// A picture compiled into the program, cheap to copy. The program's build puts
+// its pictures among the resources under /assets/, where this looks them up by name.
 #include <memory>
 #include <string>
 

@@ -38,7 +38,7 @@ void meldeVerletzung(const std::string& was) {
         return;
     }
 #ifndef NDEBUG
-    std::fprintf(stderr, "kringlospiel: %s\n", was.c_str());
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), was.c_str());
     std::abort();
 #endif
 }
