@@ -10,7 +10,10 @@
 #include "menu/monsterwahl.h"
 #include "menu/startseite.h"
 #include "shop/kiosk.h"
-#include "toolkit/anwendung.h"
+
+namespace tk {
+struct Kennung;
+}
 
 class Program {
 public:

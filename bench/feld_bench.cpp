@@ -19,6 +19,7 @@
 #include "program.h"
 #include "toolkit/anwendung.h"
 #include "toolkit/echtzeit.h"
+#include "toolkit/testtreiber.h"
 #include "toolkit/zahlen.h"
 
 namespace {
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
             ergebnis = 0;
         }
         std::printf("peak memory: VmHWM %ld kB, ru_maxrss %ld kB\n", spitzeKb(), maxRssKb());
-        if (feld.geladen()) feld.taste(tk::Taste::Escape);
+        if (feld.geladen()) taste(feld, tk::Taste::Escape);
         if (program.gameOver.geladen()) program.gameOver.unload();
     };
 
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
         feld.Bomber.onTick = [&, fliegen] { ++flugSchritte, fliegen(); };
         feld.Zeit = 1;
         QTimer::singleShot(1100, [&] {
-            feld.taste(tk::Taste::Leertaste);
+            taste(feld, tk::Taste::Leertaste);
             schlaegeAmStart = schlaege;
             cpuAmStart = cpuSekunden();
             start = std::chrono::steady_clock::now();

@@ -5,7 +5,7 @@
 #include "highscore/highscoredatei.h"
 #include "program.h"
 #include "toolkit/datei.h"
-#include "toolkit/eventloop.h"
+#include "toolkit/screen.h"
 
 namespace {
 

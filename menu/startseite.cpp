@@ -1,7 +1,6 @@
 #include "menu/startseite.h"
 
 #include "program.h"
-#include "toolkit/eventloop.h"
 
 Startseite::Startseite(Program& program)
     : Screen({.caption = "Das leckerste Kringlospiel", .back = 0xFF00FF, .width = 10875, .height = 9225,

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "program.h"
-#include "toolkit/eventloop.h"
 #include "toolkit/zahlen.h"
 
 namespace {

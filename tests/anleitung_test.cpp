@@ -45,12 +45,12 @@ TEST_F(AnleitungTest, JedesOeffnenZeigtDenTextFrischAuchNachDemTippen) {
             SCOPED_TRACE(besuch);
             zeit().wenn(anleitung(), [this] {
                 EXPECT_EQ(anleitung().Text1.Text(), regeln());
-                EXPECT_EQ(anleitung().fokus(), &anleitung().Text1);
-                anleitung().Text1.tippen("Quatsch");
+                EXPECT_EQ(fokus(anleitung()), &anleitung().Text1);
+                tippen(anleitung().Text1, "Quatsch");
                 EXPECT_NE(anleitung().Text1.Text(), regeln());
-                ASSERT_TRUE(anleitung().Command1.klick());
+                ASSERT_TRUE(klick(anleitung().Command1));
             });
-            ASSERT_TRUE(start().A.klick());
+            ASSERT_TRUE(klick(start().A));
             EXPECT_FALSE(anleitung().geladen());
             EXPECT_TRUE(start().geladen());
         }
@@ -62,9 +62,9 @@ TEST_F(AnleitungTest, JedesOeffnenZeigtDenTextFrischAuchNachDemTippen) {
 TEST_F(AnleitungTest, FensterUndTextfeldSindRot) {
     zeit().wenn(anleitung(), [this] {
         EXPECT_EQ(anleitung().ScaleWidth(), 11070.0f);
-        EXPECT_EQ(anleitung().pixel(5, 3), 0xFF0000u);     // the screen above the box
-        EXPECT_EQ(anleitung().pixel(700, 460), 0xFF0000u); // the box, below its last line
-        anleitung().schliessen();
+        EXPECT_EQ(pixel(anleitung(), 5, 3), 0xFF0000u);     // the screen above the box
+        EXPECT_EQ(pixel(anleitung(), 700, 460), 0xFF0000u); // the box, below its last line
+        schliessen(anleitung());
     });
     anleitung().showModal();
 }
@@ -73,15 +73,15 @@ TEST_F(AnleitungTest, FensterUndTextfeldSindRot) {
 // player can get out; Enter in the box still breaks the line.
 TEST_F(AnleitungTest, TabFuehrtAusDemTextfeldEnterBrichtDieZeile) {
     zeit().wenn(anleitung(), [this] {
-        ASSERT_EQ(anleitung().fokus(), &anleitung().Text1);
-        anleitung().taste(tk::Taste::Enter);
+        ASSERT_EQ(fokus(anleitung()), &anleitung().Text1);
+        taste(anleitung(), tk::Taste::Enter);
         EXPECT_EQ(anleitung().Text1.Text(), "\r\n" + regeln());
-        anleitung().taste(9);  // Tab
+        taste(anleitung(), 9);  // Tab
         EXPECT_EQ(anleitung().Text1.Text(), "\r\n" + regeln());
-        EXPECT_EQ(anleitung().fokus(), &anleitung().Command1);
-        anleitung().taste(tk::Taste::Enter);
+        EXPECT_EQ(fokus(anleitung()), &anleitung().Command1);
+        taste(anleitung(), tk::Taste::Enter);
         EXPECT_FALSE(anleitung().geladen());
-        if (anleitung().geladen()) anleitung().schliessen();
+        if (anleitung().geladen()) schliessen(anleitung());
     });
     anleitung().showModal();
 }

@@ -67,7 +67,7 @@ TEST_F(FeldTest, EineBombeAufDemMonsterBeendetDasSpiel) {
                 EXPECT_EQ(f.Explosion.Left(), trefferLinks - 240);  // centred on the bomb
                 EXPECT_EQ(f.Explosion.Top(), trefferOben - 180);
                 EXPECT_EQ(timer(), std::vector<bool>(5, false));
-                program->gameOver.Ende.klick();
+                klick(program->gameOver.Ende);
             });
             schlaege(1);
             EXPECT_FALSE(f.geladen());

@@ -75,17 +75,17 @@ TEST_F(EchteZeitTest, DieMeldungBleibtWaehrendDerWagenDavonfaehrt) {
     } wege[] = {
         {"\"Tschüss!\", dann gleich \"Kaufen!\"", 0,
          [](Kiosk& k) {
-             EXPECT_TRUE(k.Balken[0].klick());
-             EXPECT_TRUE(k.Tschüss.klick());
-             EXPECT_TRUE(k.Kaufen.klick());
+             EXPECT_TRUE(klick(k.Balken[0]));
+             EXPECT_TRUE(klick(k.Tschüss));
+             EXPECT_TRUE(klick(k.Kaufen));
          },
          0, 0},
         {"Doppelklick auf \"Kaufen!\"", 20,
          [](Kiosk& k) {
-             EXPECT_TRUE(k.Balken[2].klick());
-             EXPECT_TRUE(k.Balken[3].klick());
-             EXPECT_TRUE(k.Kaufen.klick());  // pays 15 and drives off
-             EXPECT_TRUE(k.Kaufen.klick());  // 5 left: "Sorry!"
+             EXPECT_TRUE(klick(k.Balken[2]));
+             EXPECT_TRUE(klick(k.Balken[3]));
+             EXPECT_TRUE(klick(k.Kaufen));  // pays 15 and drives off
+             EXPECT_TRUE(klick(k.Kaufen));  // 5 left: "Sorry!"
          },
          5, 3000},
     };
@@ -102,28 +102,28 @@ TEST_F(EchteZeitTest, DieMeldungBleibtWaehrendDerWagenDavonfaehrt) {
                     ok = unterDerMeldungWeg = true;
                     tun([box] { box->button(QMessageBox::Ok)->click(); });
                 }
-            } else if (p.startseite.vorne() && !gestartet) {
+            } else if (vorne(p.startseite) && !gestartet) {
                 gestartet = true;
                 tun([&] {
                     p.startseite.Monster.Picture = tk::Bild("monster0.png");
                     p.form1.showModal();
                     p.startseite.unload();
                 });
-            } else if (p.form1.vorne() && !imKiosk) {
+            } else if (vorne(p.form1) && !imKiosk) {
                 imKiosk = true;
                 tun([&] {
                     p.form1.Punkte = weg.punkte;
                     breite = p.form1.Balken.Width;
-                    p.form1.taste(tk::Taste::Enter);
+                    taste(p.form1, tk::Taste::Enter);
                     // Back from the shop.
-                    EXPECT_TRUE(p.form1.vorne());
+                    EXPECT_TRUE(vorne(p.form1));
                     EXPECT_EQ(p.form1.Punkte, weg.punkteDanach);
                     EXPECT_EQ(p.form1.Punkteanzeige.Caption(), "Punkte: " + std::to_string(weg.punkteDanach));
                     EXPECT_EQ(p.form1.Balken.Width(), breite + weg.breiter);
                     EXPECT_TRUE(p.form1.Timer1.Enabled());
-                    p.form1.taste(tk::Taste::Escape);
+                    taste(p.form1, tk::Taste::Escape);
                 });
-            } else if (p.kiosk.vorne() && !gekauft) {
+            } else if (vorne(p.kiosk) && !gekauft) {
                 gekauft = true;
                 tun([&] { weg.kaufen(p.kiosk); });
             }

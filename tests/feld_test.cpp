@@ -60,7 +60,7 @@ TEST_F(FeldTest, NachDemLadenLiegtDerBalkenUntenUndDasGewaehlteMonsterStehtDarau
                 EXPECT_GE(tempo, 100);
                 EXPECT_LE(tempo, 499);
             }
-            EXPECT_EQ(f.fokus(), nullptr);
+            EXPECT_EQ(fokus(f), nullptr);
         }, fall.bild);
     }
 }
@@ -69,17 +69,17 @@ TEST_F(FeldTest, DasFeldSiehtAusWieEntworfen) {
     zeit().setzeFlaeche(1920, 1080);
     spielen([&] {
         Form1& f = feld();
-        EXPECT_EQ(f.pixel(1000, 500), 0x00FF00u);   // the field
-        EXPECT_EQ(f.pixel(100, 1079), 0xC00000u);   // the bar along the bottom edge
-        EXPECT_EQ(f.pixel(180, 10), 0x0000C0u);     // Punkteanzeige
-        EXPECT_EQ(f.pixel(119, 47), 0xFF0000u);     // Zeitanzeige
-        EXPECT_EQ(f.pixel(119, 71), 0x00C000u);     // Levelanzeige
+        EXPECT_EQ(pixel(f, 1000, 500), 0x00FF00u);   // the field
+        EXPECT_EQ(pixel(f, 100, 1079), 0xC00000u);   // the bar along the bottom edge
+        EXPECT_EQ(pixel(f, 180, 10), 0x0000C0u);     // Punkteanzeige
+        EXPECT_EQ(pixel(f, 119, 47), 0xFF0000u);     // Zeitanzeige
+        EXPECT_EQ(pixel(f, 119, 71), 0x00C000u);     // Levelanzeige
 
         // Ring pixels: the middle of the left side of each circle's outline.
         auto ring = [&](int i, float left, float top) {
             f.kringlo[i].Left = left;
             f.kringlo[i].Top = top;
-            return f.pixel(static_cast<int>(left / 15) + 3, static_cast<int>((top + f.kringlo[i].Height() / 2) / 15));
+            return pixel(f, static_cast<int>(left / 15) + 3, static_cast<int>((top + f.kringlo[i].Height() / 2) / 15));
         };
         EXPECT_EQ(ring(7, 0, 360), 0xC0C000u);   // yellow in front of Zeitanzeige
         EXPECT_EQ(ring(7, 0, 720), 0x00C000u);   // but behind Levelanzeige
@@ -171,10 +171,10 @@ TEST_F(FeldTest, EinBalkenNichtBreiterAlsDasMonsterVerliertSofort) {
                     EXPECT_EQ(g.design().caption, "Game Over!");
                     EXPECT_EQ(g.Label1.Caption(), "Game Over! Nochmal? Dann klick auf \"Ende\".");
                     EXPECT_EQ(g.Image1.Picture().name(), "gameover.png");
-                    EXPECT_EQ(g.pixel(5, 5), 0xFF0000u);
+                    EXPECT_EQ(pixel(g, 5, 5), 0xFF0000u);
                     zeit().advance(1000);  // the field stands still meanwhile
                     EXPECT_EQ(f.kringlo[7].Top(), vorher[7]);
-                    EXPECT_TRUE(g.Ende.klick());
+                    EXPECT_TRUE(klick(g.Ende));
                 });
             schlaege(1);
             EXPECT_EQ(f.geladen(), !verloren);
@@ -222,7 +222,7 @@ TEST_F(FeldTest, EinBalkenSchmalerAlsVierhundertWirdBeimBraunenFangNichtNegativ)
                 gameOverGezeigt = true;
                 EXPECT_EQ(f.Balken.Width(), fall.danach);
                 EXPECT_EQ(f.Balken.Left(), links + fall.verschoben);
-                EXPECT_TRUE(program->gameOver.Ende.klick());
+                EXPECT_TRUE(klick(program->gameOver.Ende));
             });
             schlaege(1);
             EXPECT_FALSE(f.geladen());
@@ -288,7 +288,7 @@ TEST_F(FeldTest, DiePfeiltastenHaltenDasMonsterAufDemBalken) {
             Form1& f = feld();
             ASSERT_EQ(f.Balken.Width(), 28760.0f);
             f.Monster.Left = f.Balken.Left() + fall.start;
-            f.taste(fall.taste);
+            taste(f, fall.taste);
             EXPECT_EQ(f.Monster.Left(), f.Balken.Left() + fall.ziel);
         });
     }
@@ -297,11 +297,11 @@ TEST_F(FeldTest, DiePfeiltastenHaltenDasMonsterAufDemBalken) {
 TEST_F(FeldTest, GehalteneTastenLaufenSchrittFuerSchrittBisAnsEnde) {
     spielen([&] {
         Form1& f = feld();
-        for (int i = 0; i < 3; ++i) f.taste(Taste::Rechts);
+        for (int i = 0; i < 3; ++i) taste(f, Taste::Rechts);
         EXPECT_EQ(f.Monster.Left(), 5400.0f);
-        for (int i = 0; i < 200; ++i) f.taste(Taste::Rechts);
+        for (int i = 0; i < 200; ++i) taste(f, Taste::Rechts);
         EXPECT_EQ(f.Monster.Left() + f.Monster.Width(), f.Balken.Left() + f.Balken.Width());
-        for (int i = 0; i < 200; ++i) f.taste(Taste::Links);
+        for (int i = 0; i < 200; ++i) taste(f, Taste::Links);
         EXPECT_EQ(f.Monster.Left(), f.Balken.Left());
     });
 }
@@ -325,7 +325,7 @@ TEST_F(FeldTest, EscapeBeendetDasSpielInJedemZustand) {
         SCOPED_TRACE(fall.name);
         spielen([&] {
             fall.vorbereiten();
-            feld().taste(Taste::Escape);
+            taste(feld(), Taste::Escape);
             EXPECT_FALSE(feld().geladen());
             EXPECT_TRUE(program->startseite.geladen());
             zeit().advance(2000);  // nothing of the field ticks on

@@ -30,10 +30,10 @@ TEST_F(FokusTest, EnterUndLeertasteDrueckenDenEinzigenKnopf) {
             SCOPED_TRACE(std::string(f.name) + ", key " + std::to_string(taste));
             bool offen = false;
             zeit().wenn(f.screen, [&] {
-                EXPECT_EQ(f.screen.fokus(), &f.knopf);
-                f.screen.taste(taste);
+                EXPECT_EQ(fokus(f.screen), &f.knopf);
+                tk::taste(f.screen, taste);
                 offen = f.screen.geladen();
-                if (offen) f.screen.schliessen();
+                if (offen) schliessen(f.screen);
             });
             f.screen.showModal();
             EXPECT_FALSE(offen) << "the key did not press the button";

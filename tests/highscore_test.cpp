@@ -52,7 +52,7 @@ protected:
             p.gewonnen.showModal();
             p.form1.unload();
         });
-        if (!aufDemSiegerbild) aufDemSiegerbild = [&p] { EXPECT_TRUE(p.gewonnen.zurück.klick()); };
+        if (!aufDemSiegerbild) aufDemSiegerbild = [&p] { EXPECT_TRUE(klick(p.gewonnen.zurück)); };
         zeit().wenn(p.gewonnen, aufDemSiegerbild);
         p.startseite.showModal();
         EXPECT_FALSE(p.gewonnen.geladen());
@@ -73,12 +73,12 @@ protected:
     std::vector<std::string> listeVonDerStartseite() {
         std::vector<std::string> gezeigt;
         zeit().wenn(program->startseite, [&] {
-            EXPECT_TRUE(program->startseite.Highscore.klick());
+            EXPECT_TRUE(klick(program->startseite.Highscore));
             program->startseite.unload();
         });
         zeit().wenn(program->highscoreliste, [&] {
             gezeigt = liste();
-            EXPECT_TRUE(program->highscoreliste.Weg_Damit.klick());
+            EXPECT_TRUE(klick(program->highscoreliste.Weg_Damit));
         });
         program->startseite.showModal();
         return gezeigt;
@@ -93,11 +93,11 @@ TEST_F(HighscoreTest, DieListeDesSiegerbildsZeigtDenNeuenEintrag) {
         EXPECT_FALSE(program->gewonnen.geladen());
         EXPECT_EQ(liste(), (std::vector<std::string>{"Kira:2700", "Ole:2456", "Mia:1607", "Jonas:1393", "Lea:1107",
                                                      "Anna:1000", "Ben:998", "Emma:879", "Paul:794", "Lina:499"}));
-        EXPECT_TRUE(program->highscoreliste.Weg_Damit.klick());
+        EXPECT_TRUE(klick(program->highscoreliste.Weg_Damit));
     });
     gewinnen("Anna", 1000, [&] {
         EXPECT_EQ(program->gewonnen.Label1.Caption(), "Glückwunsch! Du hast gewonnen!");
-        EXPECT_TRUE(program->gewonnen.Command1.klick());
+        EXPECT_TRUE(klick(program->gewonnen.Command1));
     });
     EXPECT_FALSE(program->highscoreliste.geladen());
     // The table in memory is the file as read again: 300 is gone.
@@ -172,7 +172,7 @@ TEST_F(HighscoreTest, EinGescheitertesSchreibenLaesstDieAlteDateiUndSagtEs) {
         }
         program->form1.unload();
     });
-    zeit().wenn(program->gewonnen, [&] { EXPECT_TRUE(program->gewonnen.zurück.klick()); });
+    zeit().wenn(program->gewonnen, [&] { EXPECT_TRUE(klick(program->gewonnen.zurück)); });
     program->startseite.showModal();
 
     EXPECT_EQ(inhaltVon(datei()), alt);
@@ -340,7 +340,7 @@ protected:
         Form1& f = feld();
         while (f.geladen() && !f.Pausenanzeige.Visible()) ausweichenUndWarten();
         ASSERT_TRUE(f.geladen()) << "lost in level 1";
-        f.taste(tk::Taste::Leertaste);
+        taste(f, tk::Taste::Leertaste);
         while (f.geladen()) ausweichenUndWarten();
     }
 
@@ -355,7 +355,7 @@ private:
                 if (g < besteGefahr) ziel = schritte, besteGefahr = g;
             }
         const int schritte = std::clamp(ziel, -4, 4);  // as fast as a quick finger
-        for (int i = 0; i < std::abs(schritte); ++i) f.taste(schritte < 0 ? tk::Taste::Links : tk::Taste::Rechts);
+        for (int i = 0; i < std::abs(schritte); ++i) taste(f, schritte < 0 ? tk::Taste::Links : tk::Taste::Rechts);
         schlaege(1);
     }
 
@@ -400,7 +400,7 @@ TEST_F(VorsichtigerSpieler, EinGewonnenesSpielLandetAnSeinemPlatzInDerDatei) {
         EXPECT_EQ(feld().Zeitanzeige.Caption(), "Zeit: 0sec");
         EXPECT_EQ(feld().Levelanzeige.Caption(), "Level: 2");
         geschrieben = inhaltVon(datei);
-        EXPECT_TRUE(program->gewonnen.zurück.klick());
+        EXPECT_TRUE(klick(program->gewonnen.zurück));
     });
     spielen([&] {
         program->startseite.Spielername.Text = "Anna";

@@ -36,7 +36,7 @@ protected:
         });
         zeit().wenn(feld(), [this, punkte, danach] {
             feld().Punkte = punkte;
-            feld().taste(tk::Taste::Enter);  // as in a game: the field stands still meanwhile
+            taste(feld(), tk::Taste::Enter);  // as in a game: the field stands still meanwhile
             if (danach) danach();
             feld().unload();
         });
@@ -45,7 +45,7 @@ protected:
     }
 
     void klicks(int angebot, int wieOft) {
-        for (int n = 0; n < wieOft; ++n) ASSERT_TRUE(kiosk().Balken[angebot].klick());
+        for (int n = 0; n < wieOft; ++n) ASSERT_TRUE(klick(kiosk().Balken[angebot]));
     }
 
     // Runs beat by beat until the shop has closed itself; gives the cart's ticks.
@@ -90,13 +90,13 @@ struct Korb {
 };
 
 void klicke(Kiosk& k, int angebot, int wieOft) {
-    for (int n = 0; n < wieOft; ++n) k.Balken[angebot].klick();
+    for (int n = 0; n < wieOft; ++n) klick(k.Balken[angebot]);
 }
 
 // The player empties a count box and types into it.
 void schreiben(Kiosk& k, int zeile, const std::string& text) {
     k.Einkaufszettel[zeile].Text = "";
-    k.Einkaufszettel[zeile].tippen(text);
+    tippen(k.Einkaufszettel[zeile], text);
 }
 
 const std::vector<Korb> koerbe = {
@@ -149,7 +149,7 @@ TEST_F(KioskTest, KorbRechnetUndKaufen) {
                 links = feld().Balken.Left;
                 korb.fuellen(kiosk());
                 EXPECT_EQ(kiosk().Übrig.Caption(), korb.uebrig);
-                ASSERT_TRUE(kiosk().Kaufen.klick());
+                ASSERT_TRUE(klick(kiosk().Kaufen));
                 gezeigt = true;
                 if (korb.meldung.empty()) {
                     EXPECT_TRUE(zeit().meldungen.empty());
@@ -159,7 +159,7 @@ TEST_F(KioskTest, KorbRechnetUndKaufen) {
                     EXPECT_EQ(zeit().meldungen[0].prompt, korb.meldung);
                     EXPECT_EQ(zeit().meldungen[0].titel, "Sorry!");
                     EXPECT_EQ(fahren(100), 0);  // refused: the cart stays
-                    kiosk().schliessen();
+                    schliessen(kiosk());
                 }
             },
             [&] {
@@ -181,14 +181,14 @@ TEST_F(KioskTest, ZaehlungenUndRestBeimOeffnen) {
         klicks(0, 1);
         EXPECT_EQ(zaehlungen(), (std::vector<std::string>{"1", "0", "0", "3", "0"}));
         EXPECT_EQ(kiosk().Übrig.Caption(), "Übrig: -23");
-        kiosk().Einkaufszettel[2].tippen("123");  // two typed characters at most
+        tippen(kiosk().Einkaufszettel[2], "123");  // two typed characters at most
         EXPECT_EQ(kiosk().Einkaufszettel[2].Text(), "01");
         klicks(2, 1);
         EXPECT_EQ(kiosk().Einkaufszettel[2].Text(), "2");
-        ASSERT_TRUE(kiosk().Zurücksetzen.klick());
+        ASSERT_TRUE(klick(kiosk().Zurücksetzen));
         EXPECT_EQ(zaehlungen(), (std::vector<std::string>(5, "0")));
         EXPECT_EQ(kiosk().Übrig.Caption(), "Übrig: 42");
-        kiosk().schliessen();
+        schliessen(kiosk());
     });
 }
 
@@ -208,7 +208,7 @@ TEST_F(KioskTest, KlicksZaehlenUeber99UndMachenAusJedemTextEineZahl) {
         EXPECT_EQ(kiosk().Einkaufszettel[0].Text(), "1000000001");
         kiosk().Einkaufszettel[0].Text = "1e999";  // infinitely many: that row is skipped
         EXPECT_EQ(kiosk().Übrig.Caption(), "Übrig: -162");  // 101 x 2 - 2 x 25 + 1 x 10
-        kiosk().schliessen();
+        schliessen(kiosk());
     });
 }
 
@@ -220,10 +220,10 @@ TEST_F(KioskTest, HineinklickenUndKaufenKauftNichtsUndFaehrtLos) {
             breite = feld().Balken.Width;
             klicks(3, 3);
             EXPECT_EQ(kiosk().Übrig.Caption(), "Übrig: 85");
-            ASSERT_TRUE(kiosk().Einkaufszettel[0].klick());
+            ASSERT_TRUE(klick(kiosk().Einkaufszettel[0]));
             EXPECT_EQ(kiosk().Übrig.Caption(), "Übrig: 85");  // keeps its value until the next recount
             EXPECT_EQ(kiosk().Einkaufszettel[3].Text(), "3");
-            ASSERT_TRUE(kiosk().Kaufen.klick());
+            ASSERT_TRUE(klick(kiosk().Kaufen));
             EXPECT_TRUE(zeit().meldungen.empty());
             EXPECT_EQ(feld().Punkte, 100);
             EXPECT_EQ(feld().Balken.Width(), breite);
@@ -243,10 +243,10 @@ TEST_F(KioskTest, ZweimalKaufenWaehrendDerAbfahrt) {
             breite = feld().Balken.Width;
             links = feld().Balken.Left;
             klicks(1, 1);
-            ASSERT_TRUE(kiosk().Kaufen.klick());
+            ASSERT_TRUE(klick(kiosk().Kaufen));
             EXPECT_EQ(feld().Punkte, 35);
             EXPECT_EQ(fahren(20), 20);
-            ASSERT_TRUE(kiosk().Kaufen.klick());  // the same basket again, the count starts anew
+            ASSERT_TRUE(klick(kiosk().Kaufen));  // the same basket again, the count starts anew
             EXPECT_EQ(feld().Punkte, 10);
             EXPECT_EQ(feld().Balken.Width(), breite + 10000);
             EXPECT_EQ(feld().Balken.Left(), links - 5000);
@@ -255,7 +255,7 @@ TEST_F(KioskTest, ZweimalKaufenWaehrendDerAbfahrt) {
                 unterDerMeldung = fahren(5);  // the cart drives on while the player reads
                 zeit().ok();
             });
-            ASSERT_TRUE(kiosk().Kaufen.klick());  // 10 points no longer suffice
+            ASSERT_TRUE(klick(kiosk().Kaufen));  // 10 points no longer suffice
             ASSERT_EQ(zeit().meldungen.size(), 1u);
             EXPECT_EQ(zeit().meldungen[0].prompt, ZuWenigPunkte);
             EXPECT_EQ(unterDerMeldung, 5);
@@ -271,7 +271,7 @@ TEST_F(KioskTest, TschuessFaehrtOhneKaufLosUndDasSchliessfeldSchliesstSofort) {
         [&] {
             breite = feld().Balken.Width;
             klicks(0, 1);
-            ASSERT_TRUE(kiosk().Tschüss.klick());
+            ASSERT_TRUE(klick(kiosk().Tschüss));
             EXPECT_EQ(fahrtZuEnde(), 49);
         },
         [&] {
@@ -279,10 +279,10 @@ TEST_F(KioskTest, TschuessFaehrtOhneKaufLosUndDasSchliessfeldSchliesstSofort) {
             EXPECT_EQ(feld().Balken.Width(), breite);
             zeit().wenn(kiosk(), [&] {
                 klicks(0, 1);
-                kiosk().schliessen();
+                schliessen(kiosk());
                 EXPECT_FALSE(kiosk().geladen());
             });
-            feld().taste(tk::Taste::Enter);
+            taste(feld(), tk::Taste::Enter);
             EXPECT_EQ(feld().Punkte, 100);
             EXPECT_EQ(feld().Balken.Width(), breite);
         });
@@ -293,7 +293,7 @@ TEST_F(KioskTest, JedesOeffnenBeginntFrisch) {
         100,
         [&] {
             klicks(2, 4);
-            ASSERT_TRUE(kiosk().Kaufen.klick());
+            ASSERT_TRUE(klick(kiosk().Kaufen));
             fahrtZuEnde();
         },
         [&] {
@@ -303,21 +303,21 @@ TEST_F(KioskTest, JedesOeffnenBeginntFrisch) {
                 EXPECT_EQ(zaehlungen(), (std::vector<std::string>(5, "0")));
                 EXPECT_EQ(kiosk().Wagen.Left(), 2880.0f);
                 EXPECT_EQ(fahren(50), 0);  // the cart waits again
-                kiosk().schliessen();
+                schliessen(kiosk());
             });
-            feld().taste(tk::Taste::Enter);
+            taste(feld(), tk::Taste::Enter);
         });
 }
 
 TEST_F(KioskTest, EnterUndLeertasteKaufenBeimOeffnenEinenFuenfzigerBalken) {
     einkaufen(100, [&] {
-        EXPECT_EQ(kiosk().fokus(), &kiosk().Balken[0]);
-        kiosk().taste(tk::Taste::Enter);
+        EXPECT_EQ(fokus(kiosk()), &kiosk().Balken[0]);
+        taste(kiosk(), tk::Taste::Enter);
         EXPECT_EQ(kiosk().Einkaufszettel[0].Text(), "1");
-        kiosk().taste(tk::Taste::Leertaste);
+        taste(kiosk(), tk::Taste::Leertaste);
         EXPECT_EQ(kiosk().Einkaufszettel[0].Text(), "2");
         EXPECT_EQ(kiosk().Übrig.Caption(), "Übrig: 0");
-        kiosk().schliessen();
+        schliessen(kiosk());
     });
 }
 
@@ -326,13 +326,13 @@ TEST_F(KioskTest, DerWagenIstZuSehenUndFaehrtDavon) {
     einkaufen(0, [&] {
         // The top edge of the cart's red box: Wagen at 2880, 5520 and the box 720, 480 inside it.
         int x = (2880 + 720 + 2535 / 2) / 15, y = (5520 + 480) / 15;
-        EXPECT_EQ(kiosk().pixel(x, y), 0xFF0000u);
-        EXPECT_EQ(kiosk().pixel(x, y - 3), 0x0000FFu);
-        ASSERT_TRUE(kiosk().Tschüss.klick());
+        EXPECT_EQ(pixel(kiosk(), x, y), 0xFF0000u);
+        EXPECT_EQ(pixel(kiosk(), x, y - 3), 0x0000FFu);
+        ASSERT_TRUE(klick(kiosk().Tschüss));
         EXPECT_EQ(fahren(1), 1);
-        EXPECT_EQ(kiosk().pixel(x + 20, y), 0xFF0000u);
-        EXPECT_EQ(kiosk().pixel(180, 12), 0x0000C0u);  // Punktekonto, right of its caption
-        kiosk().schliessen();
+        EXPECT_EQ(pixel(kiosk(), x + 20, y), 0xFF0000u);
+        EXPECT_EQ(pixel(kiosk(), 180, 12), 0x0000C0u);  // Punktekonto, right of its caption
+        schliessen(kiosk());
     });
 }
 
@@ -364,8 +364,8 @@ TEST_F(KioskTest, DasSpielStehtImKioskStillUndGehtDanachMitDerBombeWeiter) {
         feld().Zeit = 1;
         zeit().advance(1000);  // level 1 runs out: the pause
         ASSERT_TRUE(feld().Pausenanzeige.Visible);
-        feld().taste(tk::Taste::Enter);  // no shop during the pause
-        feld().taste(tk::Taste::Leertaste);
+        taste(feld(), tk::Taste::Enter);  // no shop during the pause
+        taste(feld(), tk::Taste::Leertaste);
         for (int schlag = 0; schlag < 6 * 64 && !feld().Bomber.Enabled; ++schlag)
             zeit().advance(tk::EventLoop::Taktdauer);
         ASSERT_TRUE(feld().Bomber.Enabled);  // a bomb in flight
@@ -374,7 +374,7 @@ TEST_F(KioskTest, DasSpielStehtImKioskStillUndGehtDanachMitDerBombeWeiter) {
         feld().Punkte = 100;
         breite = feld().Balken.Width;
         vorher = stand();
-        feld().taste(tk::Taste::Enter);
+        taste(feld(), tk::Taste::Enter);
         gleich(stand(), vorher);
         EXPECT_EQ(feld().Punkteanzeige.Caption(), "Punkte: 50");
         EXPECT_EQ(feld().Balken.Width(), breite + 10000);
@@ -393,7 +393,7 @@ TEST_F(KioskTest, DasSpielStehtImKioskStillUndGehtDanachMitDerBombeWeiter) {
         zeit().advance(3000);
         gleich(stand(), vorher);
         klicks(0, 1);
-        ASSERT_TRUE(kiosk().Kaufen.klick());
+        ASSERT_TRUE(klick(kiosk().Kaufen));
         EXPECT_EQ(fahrtZuEnde(), 49);
     });
     program->startseite.showModal();
@@ -413,16 +413,16 @@ TEST_F(KioskTest, DieMeldungBleibtWaehrendDerWagenDavonfaehrtUndDasSpielGehtWeit
         {"\"Tschüss!\", dann gleich \"Kaufen!\"", 0,
          [this] {
              klicks(0, 1);
-             ASSERT_TRUE(kiosk().Tschüss.klick());
-             ASSERT_TRUE(kiosk().Kaufen.klick());
+             ASSERT_TRUE(klick(kiosk().Tschüss));
+             ASSERT_TRUE(klick(kiosk().Kaufen));
          },
          0, 0},
         {"Doppelklick auf \"Kaufen!\"", 20,
          [this] {
              klicks(2, 1);
              klicks(3, 1);
-             ASSERT_TRUE(kiosk().Kaufen.klick());  // pays 15 and drives off
-             ASSERT_TRUE(kiosk().Kaufen.klick());  // 5 left: "Sorry!"
+             ASSERT_TRUE(klick(kiosk().Kaufen));  // pays 15 and drives off
+             ASSERT_TRUE(klick(kiosk().Kaufen));  // 5 left: "Sorry!"
          },
          5, 3000},
     };
@@ -432,10 +432,10 @@ TEST_F(KioskTest, DieMeldungBleibtWaehrendDerWagenDavonfaehrtUndDasSpielGehtWeit
         float breite = 0;
         bool unterDerMeldungWeg = false;
         zeit().beiMeldung([&] {
-            EXPECT_FALSE(kiosk().vorne());  // the box is in front
+            EXPECT_FALSE(vorne(kiosk()));  // the box is in front
             for (int schlag = 0; schlag < 100 && kiosk().geladen(); ++schlag) zeit().advance(tk::EventLoop::Taktdauer);
             unterDerMeldungWeg = !kiosk().geladen();
-            EXPECT_FALSE(feld().vorne());  // still the box
+            EXPECT_FALSE(vorne(feld()));  // still the box
             zeit().ok();
         });
         einkaufen(
@@ -446,7 +446,7 @@ TEST_F(KioskTest, DieMeldungBleibtWaehrendDerWagenDavonfaehrtUndDasSpielGehtWeit
                 EXPECT_FALSE(kiosk().geladen());
             },
             [&] {
-                EXPECT_TRUE(feld().vorne());
+                EXPECT_TRUE(vorne(feld()));
                 EXPECT_EQ(feld().Punkte, weg.punkteDanach);
                 EXPECT_EQ(feld().Punkteanzeige.Caption(), "Punkte: " + std::to_string(weg.punkteDanach));
                 EXPECT_EQ(feld().Balken.Width(), breite + weg.breiter);
@@ -475,12 +475,12 @@ TEST_F(KioskTest, GehaltenesEnterAufKaufen) {
             breite = feld().Balken.Width;
             klicks(2, 1);
             klicks(3, 1);
-            ASSERT_TRUE(kiosk().Kaufen.klick());  // pays 15; "Kaufen!" has the focus
-            kiosk().halten(tk::Taste::Enter, Wiederholungen);
+            ASSERT_TRUE(klick(kiosk().Kaufen));  // pays 15; "Kaufen!" has the focus
+            halten(kiosk(), tk::Taste::Enter, Wiederholungen);
             EXPECT_FALSE(kiosk().geladen());
         },
         [&] {
-            EXPECT_TRUE(feld().vorne());
+            EXPECT_TRUE(vorne(feld()));
             EXPECT_EQ(feld().Punkte, 5);
             EXPECT_EQ(feld().Balken.Width(), breite + 3000);
         });

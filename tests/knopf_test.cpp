@@ -14,8 +14,10 @@
 #include "tests/testumgebung.h"
 #include "toolkit/control.h"
 #include "toolkit/screen.h"
+#include "toolkit/zugang.h"
 
 using namespace tk;
+using detail::Zugang;
 
 namespace {
 
@@ -49,10 +51,10 @@ double anteilFlaeche(const QImage& bild, const QRect& beschriftung, Farbe farbe)
     return double(treffer) / alle;
 }
 
-QImage bild(Button& b) { return b.widget()->grab().toImage(); }
+QImage bild(Button& b) { return Zugang::widget(b)->grab().toImage(); }
 
 QRect beschriftung(Button& b) {
-    QWidget* w = b.widget();
+    QWidget* w = Zugang::widget(b);
     QRect r = QFontMetrics(w->font()).boundingRect(w->rect(), Qt::AlignCenter, QString::fromStdString(b.Caption()));
     return r.adjusted(-2, -2, 2, 2);
 }
@@ -82,7 +84,7 @@ TEST_F(KnopfTest, DieFlaecheIstDieDesignfarbeFlach) {
 
 TEST_F(KnopfTest, ErhabenerRandGedruecktVersenkt) {
     zeit().wenn(knoepfe, [&] {
-        auto* knopf = static_cast<QPushButton*>(knoepfe.Gelb.widget());
+        auto* knopf = static_cast<QPushButton*>(Zugang::widget(knoepfe.Gelb));
         QImage oben = bild(knoepfe.Gelb);
         int rechts = oben.width() - 1, unten = oben.height() - 1;
         // Raised: light at the top left, dark at the bottom right.
@@ -100,10 +102,10 @@ TEST_F(KnopfTest, ErhabenerRandGedruecktVersenkt) {
 
 TEST_F(KnopfTest, DerFokusZeigtSichAufDerFlaeche) {
     zeit().wenn(knoepfe, [&] {
-        QApplication::setActiveWindow(knoepfe.fenster());
-        knoepfe.Rot.widget()->setFocus();
+        QApplication::setActiveWindow(Zugang::fenster(knoepfe));
+        Zugang::widget(knoepfe.Rot)->setFocus();
         QImage mitFokus = bild(knoepfe.Rot);
-        knoepfe.Gelb.widget()->setFocus();
+        Zugang::widget(knoepfe.Gelb)->setFocus();
         QImage ohneFokus = bild(knoepfe.Rot);
         // The dotted mark runs four pixels inside the border.
         auto markiert = [](const QImage& b) {

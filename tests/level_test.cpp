@@ -39,10 +39,10 @@ TEST_F(FeldTest, NachSechzigSekundenPausiertLevelEinsOhneDassDieKanoneSchiesst) 
         EXPECT_FALSE(f.Bombe.Visible());
         EXPECT_EQ(f.Zeitanzeige.Caption(), "Zeit: 0sec");
         float links = f.Monster.Left;
-        f.taste(Taste::Links);
+        taste(f, Taste::Links);
         EXPECT_EQ(f.Monster.Left(), links - 200);
 
-        f.taste(Taste::Enter);  // no shop in the pause
+        taste(f, Taste::Enter);  // no shop in the pause
         EXPECT_EQ(timer(), std::vector<bool>(5, false));
         EXPECT_TRUE(f.Pausenanzeige.Visible());
     });
@@ -54,7 +54,7 @@ TEST_F(FeldTest, DieLeertasteStartetLevelZweiMitSechzigSekundenUndScharferKanone
         bisZurPause();
         auto stand = hoehen(f);
         tk::ZufallVorgeben({0.25f});
-        f.taste(Taste::Leertaste);
+        taste(f, Taste::Leertaste);
         EXPECT_EQ(f.Levelanzeige.Caption(), "Level: 2");
         EXPECT_EQ(f.Zeitanzeige.Caption(), "Zeit: 60sec");
         EXPECT_FALSE(f.Pausenanzeige.Visible());
@@ -67,7 +67,7 @@ TEST_F(FeldTest, DieLeertasteStartetLevelZweiMitSechzigSekundenUndScharferKanone
                 EXPECT_EQ(f.kringlo[i].Top(), stand[i] + f.Tempo[i]);
             }
 
-        f.taste(Taste::Leertaste);  // only the pause knows Space
+        taste(f, Taste::Leertaste);  // only the pause knows Space
         EXPECT_EQ(f.Levelanzeige.Caption(), "Level: 2");
         EXPECT_EQ(f.Level, 2);
         zeit().advance(1000 - Takt);
@@ -82,7 +82,7 @@ TEST_F(FeldTest, LeertasteWaehrendDesSpielsAendertNichts) {
     spielen([&] {
         Form1& f = feld();
         zeit().advance(1000);
-        f.taste(Taste::Leertaste);
+        taste(f, Taste::Leertaste);
         EXPECT_EQ(f.Level, 1);
         EXPECT_EQ(f.Levelanzeige.Caption(), "  Level: 1");
         EXPECT_EQ(f.Zeitanzeige.Caption(), "Zeit: 59sec");
@@ -119,7 +119,7 @@ TEST_F(FeldTest, AmEndeVonLevelZweiKommtDerGewinnbildschirmUeberDemStehendenFeld
             datei << std::ifstream(verzeichnis.pfad() / "highscore.txt", std::ios::binary).rdbuf();
             const std::string eintrag = "Bea\r\n " + std::to_string(punkte) + "\r\n";
             EXPECT_EQ(datei.str().substr(0, eintrag.size()), eintrag);  // the result is in the table
-            EXPECT_TRUE(program->gewonnen.zurück.klick());
+            EXPECT_TRUE(klick(program->gewonnen.zurück));
         });
         zeit().advance(1000);
         EXPECT_FALSE(f.geladen());
@@ -147,7 +147,7 @@ TEST_F(FeldTest, EnterOeffnetDenKioskMitStehendemFeldUndDanachGehtEsWeiter) {
             program->form1.Punkte = 4;  // as a purchase leaves them
             program->kiosk.unload();
         });
-        f.taste(Taste::Enter);
+        taste(f, Taste::Enter);
         EXPECT_TRUE(kioskGezeigt);
         EXPECT_EQ(f.Punkteanzeige.Caption(), "Punkte: 4");
         EXPECT_EQ(timer(), vorher);

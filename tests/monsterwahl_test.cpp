@@ -19,7 +19,7 @@ protected:
     // Opens the choice from the start page and plays `spielzug` on it.
     void waehlen(std::function<void()> spielzug) {
         zeit().wenn(wahl(), spielzug);
-        ASSERT_TRUE(start().monsterauswahl.klick());
+        ASSERT_TRUE(klick(start().monsterauswahl));
         EXPECT_FALSE(wahl().geladen());
     }
 
@@ -46,10 +46,10 @@ TEST_F(MonsterwahlTest, JedesMonsterWirdGerahmtBenanntUndGenommen) {
         SCOPED_TRACE(i);
         aufDerStartseite([&] {
             waehlen([&] {
-                ASSERT_TRUE(wahl().monster[i].klick());
+                ASSERT_TRUE(klick(wahl().monster[i]));
                 EXPECT_EQ(sichtbareRahmen(), std::vector<int>{i});
                 EXPECT_EQ(wahl().Monstername.Caption(), Namen[i]);
-                ASSERT_TRUE(wahl().Auswählen.klick());
+                ASSERT_TRUE(klick(wahl().Auswählen));
             });
             EXPECT_TRUE(program->MonsterGewaehlt);
             EXPECT_EQ(start().Monster.Picture(), tk::Bild("monster" + std::to_string(i) + ".png"));
@@ -65,10 +65,10 @@ TEST_F(MonsterwahlTest, BeimOeffnenIstNichtsGewaehltWasAuchVorherGeschah) {
                 EXPECT_TRUE(sichtbareRahmen().empty());
                 EXPECT_EQ(wahl().Monstername.Caption(), "");
                 EXPECT_FALSE(wahl().Auswählen.Visible);
-                EXPECT_EQ(wahl().fokus(), &wahl().Abbruch);
-                ASSERT_TRUE(wahl().monster[4].klick());
-                ASSERT_TRUE(wahl().monster[1].klick());
-                ASSERT_TRUE(wahl().Abbruch.klick());
+                EXPECT_EQ(fokus(wahl()), &wahl().Abbruch);
+                ASSERT_TRUE(klick(wahl().monster[4]));
+                ASSERT_TRUE(klick(wahl().monster[1]));
+                ASSERT_TRUE(klick(wahl().Abbruch));
             });
         }
     });
@@ -77,13 +77,13 @@ TEST_F(MonsterwahlTest, BeimOeffnenIstNichtsGewaehltWasAuchVorherGeschah) {
 TEST_F(MonsterwahlTest, MonsterVierDannNullLaesstNurDenRahmenVonNull) {
     aufDerStartseite([&] {
         waehlen([&] {
-            ASSERT_TRUE(wahl().monster[4].klick());
+            ASSERT_TRUE(klick(wahl().monster[4]));
             EXPECT_EQ(sichtbareRahmen(), std::vector<int>{4});
-            ASSERT_TRUE(wahl().monster[0].klick());
+            ASSERT_TRUE(klick(wahl().monster[0]));
             EXPECT_EQ(sichtbareRahmen(), std::vector<int>{0});
             EXPECT_EQ(wahl().Monstername.Caption(), Namen[0]);
             EXPECT_TRUE(wahl().Auswählen.Visible);
-            wahl().schliessen();
+            schliessen(wahl());
         });
     });
 }
@@ -91,8 +91,8 @@ TEST_F(MonsterwahlTest, MonsterVierDannNullLaesstNurDenRahmenVonNull) {
 TEST_F(MonsterwahlTest, DerZuletztGeklickteWirdGenommen) {
     aufDerStartseite([&] {
         waehlen([&] {
-            for (int i : {2, 0, 4, 3}) ASSERT_TRUE(wahl().monster[i].klick());
-            ASSERT_TRUE(wahl().Auswählen.klick());
+            for (int i : {2, 0, 4, 3}) ASSERT_TRUE(klick(wahl().monster[i]));
+            ASSERT_TRUE(klick(wahl().Auswählen));
         });
         EXPECT_EQ(start().Monster.Picture().name(), "monster3.png");
     });
@@ -101,24 +101,24 @@ TEST_F(MonsterwahlTest, DerZuletztGeklickteWirdGenommen) {
 TEST_F(MonsterwahlTest, DochNichtUndSchliessenNehmenNichts) {
     aufDerStartseite([&] {
         waehlen([&] {
-            ASSERT_TRUE(wahl().monster[1].klick());
-            ASSERT_TRUE(wahl().Abbruch.klick());
+            ASSERT_TRUE(klick(wahl().monster[1]));
+            ASSERT_TRUE(klick(wahl().Abbruch));
         });
         EXPECT_FALSE(program->MonsterGewaehlt);
         EXPECT_TRUE(start().Monster.Picture().leer());
 
         // An earlier choice stays, whichever way the screen is left.
         waehlen([&] {
-            ASSERT_TRUE(wahl().monster[2].klick());
-            ASSERT_TRUE(wahl().Auswählen.klick());
+            ASSERT_TRUE(klick(wahl().monster[2]));
+            ASSERT_TRUE(klick(wahl().Auswählen));
         });
         waehlen([&] {
-            ASSERT_TRUE(wahl().monster[4].klick());
-            ASSERT_TRUE(wahl().Abbruch.klick());
+            ASSERT_TRUE(klick(wahl().monster[4]));
+            ASSERT_TRUE(klick(wahl().Abbruch));
         });
         waehlen([&] {
-            ASSERT_TRUE(wahl().monster[0].klick());
-            wahl().schliessen();
+            ASSERT_TRUE(klick(wahl().monster[0]));
+            schliessen(wahl());
         });
         EXPECT_TRUE(program->MonsterGewaehlt);
         EXPECT_EQ(start().Monster.Picture().name(), "monster2.png");
@@ -129,12 +129,12 @@ TEST_F(MonsterwahlTest, DerRahmenIstGelbUndFuenfPixelBreit) {
     aufDerStartseite([&] {
         waehlen([&] {
             // Frame 0 has its left edge at 120 twips, pixel 8; halfway down it is at pixel row 256.
-            EXPECT_EQ(wahl().pixel(10, 256), 0x8080FFu);
-            ASSERT_TRUE(wahl().monster[0].klick());
-            for (int x = 8; x < 13; ++x) EXPECT_EQ(wahl().pixel(x, 256), 0xFFFF00u) << x;
-            EXPECT_EQ(wahl().pixel(7, 256), 0x8080FFu);
-            EXPECT_EQ(wahl().pixel(13, 256), 0x8080FFu);
-            wahl().schliessen();
+            EXPECT_EQ(pixel(wahl(), 10, 256), 0x8080FFu);
+            ASSERT_TRUE(klick(wahl().monster[0]));
+            for (int x = 8; x < 13; ++x) EXPECT_EQ(pixel(wahl(), x, 256), 0xFFFF00u) << x;
+            EXPECT_EQ(pixel(wahl(), 7, 256), 0x8080FFu);
+            EXPECT_EQ(pixel(wahl(), 13, 256), 0x8080FFu);
+            schliessen(wahl());
         });
     });
 }
@@ -144,7 +144,7 @@ TEST_F(MonsterwahlTest, FensterInSeinerEntwurfsgroesse) {
         waehlen([&] {
             EXPECT_EQ(wahl().ScaleWidth(), 11265.0f);
             EXPECT_EQ(wahl().ScaleHeight(), 7875.0f);
-            wahl().schliessen();
+            schliessen(wahl());
         });
     });
 }

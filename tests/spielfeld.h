@@ -28,7 +28,7 @@ protected:
         });
         zeit().wenn(program->form1, [this, spiel] {
             spiel();
-            if (feld().geladen()) feld().taste(tk::Taste::Escape);
+            if (feld().geladen()) taste(feld(), tk::Taste::Escape);
         });
         program->startseite.showModal();
     }
@@ -46,7 +46,7 @@ protected:
     void levelZwei() {
         bisZurPause();
         tk::ZufallVorgeben({0.0f});
-        feld().taste(tk::Taste::Leertaste);
+        taste(feld(), tk::Taste::Leertaste);
         ASSERT_EQ(feld().Kanone.Interval(), 1000);
     }
 

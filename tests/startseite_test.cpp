@@ -17,10 +17,10 @@ protected:
     // Takes monster i on the choice screen, as a player does.
     void monsterNehmen(int i) {
         zeit().wenn(program->monsterwahl, [this, i] {
-            ASSERT_TRUE(program->monsterwahl.monster[i].klick());
-            ASSERT_TRUE(program->monsterwahl.Auswählen.klick());
+            ASSERT_TRUE(klick(program->monsterwahl.monster[i]));
+            ASSERT_TRUE(klick(program->monsterwahl.Auswählen));
         });
-        ASSERT_TRUE(start().monsterauswahl.klick());
+        ASSERT_TRUE(klick(start().monsterauswahl));
     }
 
     // Queues what the player does when a game opens: leave it at once with Escape.
@@ -28,7 +28,7 @@ protected:
     void spielVerlassenWennEsOeffnet(int& spiele) {
         zeit().wenn(program->form1, [this, &spiele] {
             ++spiele;
-            program->form1.taste(tk::Taste::Escape);
+            taste(program->form1, tk::Taste::Escape);
         });
     }
 
@@ -36,7 +36,7 @@ protected:
     void spielen(std::function<void()> spielzug) {
         zeit().wenn(start(), [this, spielzug] {
             spielzug();
-            if (start().geladen()) start().Ende.klick();
+            if (start().geladen()) klick(start().Ende);
         });
         start().showModal();
     }
@@ -64,10 +64,10 @@ TEST_F(StartseiteTest, SpielBeginnenPrueftErstDenNamenDannDasMonster) {
         zeit().zuruecksetzen();
         int spiele = 0;
         spielen([&] {
-            start().Spielername.tippen(f.name);
+            tippen(start().Spielername, f.name);
             if (f.monster) monsterNehmen(2);
             if (f.titel.empty()) spielVerlassenWennEsOeffnet(spiele);
-            ASSERT_TRUE(start().Start.klick());
+            ASSERT_TRUE(klick(start().Start));
         });
         EXPECT_EQ(spiele, f.titel.empty() ? 1 : 0);
         if (f.titel.empty()) {
@@ -82,15 +82,15 @@ TEST_F(StartseiteTest, SpielBeginnenPrueftErstDenNamenDannDasMonster) {
 
 TEST_F(StartseiteTest, DochNichtZaehltNichtAlsGewaehlt) {
     spielen([&] {
-        start().Spielername.tippen("Anna");
+        tippen(start().Spielername, "Anna");
         zeit().wenn(program->monsterwahl, [this] {
-            ASSERT_TRUE(program->monsterwahl.monster[3].klick());
-            ASSERT_TRUE(program->monsterwahl.Abbruch.klick());
+            ASSERT_TRUE(klick(program->monsterwahl.monster[3]));
+            ASSERT_TRUE(klick(program->monsterwahl.Abbruch));
         });
-        ASSERT_TRUE(start().monsterauswahl.klick());
+        ASSERT_TRUE(klick(start().monsterauswahl));
         EXPECT_FALSE(program->MonsterGewaehlt);
         EXPECT_TRUE(start().Monster.Picture().leer());
-        ASSERT_TRUE(start().Start.klick());
+        ASSERT_TRUE(klick(start().Start));
     });
     ASSERT_EQ(zeit().meldungen.size(), 1u);
     EXPECT_EQ(zeit().meldungen[0].titel, "KEIN MONSTER!");
@@ -99,8 +99,8 @@ TEST_F(StartseiteTest, DochNichtZaehltNichtAlsGewaehlt) {
 TEST_F(StartseiteTest, DasLadenVergisstEinGewaehltesMonster) {
     program->MonsterGewaehlt = true;
     spielen([&] {
-        start().Spielername.tippen("Anna");
-        ASSERT_TRUE(start().Start.klick());
+        tippen(start().Spielername, "Anna");
+        ASSERT_TRUE(klick(start().Start));
     });
     ASSERT_EQ(zeit().meldungen.size(), 1u);
     EXPECT_EQ(zeit().meldungen[0].titel, "KEIN MONSTER!");
@@ -109,18 +109,18 @@ TEST_F(StartseiteTest, DasLadenVergisstEinGewaehltesMonster) {
 TEST_F(StartseiteTest, NameUndMonsterBleibenFuerDasNaechsteSpiel) {
     int spiele = 0;
     spielen([&] {
-        start().Spielername.tippen("Anna");
+        tippen(start().Spielername, "Anna");
         monsterNehmen(1);
         spielVerlassenWennEsOeffnet(spiele);
-        ASSERT_TRUE(start().Start.klick());
+        ASSERT_TRUE(klick(start().Start));
         EXPECT_EQ(start().Spielername.Text(), "Anna");
         EXPECT_EQ(start().Monster.Picture().name(), "monster1.png");
         spielVerlassenWennEsOeffnet(spiele);
-        ASSERT_TRUE(start().Start.klick());
+        ASSERT_TRUE(klick(start().Start));
         monsterNehmen(4);  // choosing again replaces the picture
         EXPECT_EQ(start().Monster.Picture().name(), "monster4.png");
         spielVerlassenWennEsOeffnet(spiele);
-        ASSERT_TRUE(start().Start.klick());
+        ASSERT_TRUE(klick(start().Start));
     });
     EXPECT_EQ(spiele, 3);
     EXPECT_TRUE(zeit().meldungen.empty());
@@ -133,7 +133,7 @@ TEST_F(StartseiteTest, DasGewaehlteMonsterSpieltInSeinerEigenenGroesse) {
     };
     const Fall faelle[] = {{4, 3000, 1185}, {1, 1500, 1650}, {2, 1500, 1500}};
     spielen([&] {
-        start().Spielername.tippen("Anna");
+        tippen(start().Spielername, "Anna");
         for (const Fall& f : faelle) {
             SCOPED_TRACE(f.monster);
             monsterNehmen(f.monster);
@@ -145,9 +145,9 @@ TEST_F(StartseiteTest, DasGewaehlteMonsterSpieltInSeinerEigenenGroesse) {
                 EXPECT_EQ(feld.Monster.Width(), f.breite);
                 EXPECT_EQ(feld.Monster.Height(), f.hoehe);
                 EXPECT_EQ(feld.Monster.Top() + feld.Monster.Height(), feld.Balken.Top());
-                feld.taste(tk::Taste::Escape);
+                taste(feld, tk::Taste::Escape);
             });
-            ASSERT_TRUE(start().Start.klick());
+            ASSERT_TRUE(klick(start().Start));
             EXPECT_TRUE(gespielt);
         }
     });
@@ -176,9 +176,9 @@ TEST_F(StartseiteTest, KnoepfeOeffnenIhreSeiten) {
         spielen([&] {
             zeit().wenn(*f.seite, [&] {
                 gezeigt = true;
-                f.seite->schliessen();
+                schliessen(*f.seite);
             });
-            ASSERT_TRUE(f.knopf->klick());
+            ASSERT_TRUE(klick(*f.knopf));
             EXPECT_TRUE(start().geladen());
         });
         EXPECT_TRUE(gezeigt) << f.seite->design().caption;
@@ -186,11 +186,11 @@ TEST_F(StartseiteTest, KnoepfeOeffnenIhreSeiten) {
 }
 
 TEST_F(StartseiteTest, HighscorelisteHatBeimOeffnenDenFokus) {
-    spielen([&] { EXPECT_EQ(start().fokus(), &start().Highscore); });
+    spielen([&] { EXPECT_EQ(fokus(start()), &start().Highscore); });
 }
 
 TEST_F(StartseiteTest, SpielVerlassenBeendetDasProgramm) {
-    zeit().wenn(start(), [this] { ASSERT_TRUE(start().Ende.klick()); });
+    zeit().wenn(start(), [this] { ASSERT_TRUE(klick(start().Ende)); });
     start().showModal();  // returns: the run is over
     EXPECT_TRUE(zeit().beendet);
     EXPECT_FALSE(start().geladen());
@@ -198,7 +198,7 @@ TEST_F(StartseiteTest, SpielVerlassenBeendetDasProgramm) {
 }
 
 TEST_F(StartseiteTest, SchliessenDerStartseiteBeendetDenLauf) {
-    zeit().wenn(start(), [this] { start().schliessen(); });
+    zeit().wenn(start(), [this] { schliessen(start()); });
     start().showModal();  // returns, and with it the program's main
     EXPECT_FALSE(start().geladen());
 }
@@ -208,10 +208,10 @@ TEST_F(StartseiteTest, DieSeiteFuelltDenBildschirmInIhrenFarben) {
     spielen([&] {
         EXPECT_EQ(start().ScaleWidth(), 12000.0f);
         EXPECT_EQ(start().ScaleHeight(), 9000.0f);
-        EXPECT_EQ(start().pixel(5, 5), 0xFF00FFu);
-        EXPECT_EQ(start().pixel(795, 595), 0xFF00FFu);
-        EXPECT_EQ(start().pixel(95, 63), 0xFF0000u);   // "Name"
-        EXPECT_EQ(start().pixel(90, 523), 0x80FFFFu);  // "Spiel verlassen", left of its caption
-        EXPECT_EQ(start().pixel(700, 560), 0x8080FFu); // "Spiel Beginnen!", bottom right
+        EXPECT_EQ(pixel(start(), 5, 5), 0xFF00FFu);
+        EXPECT_EQ(pixel(start(), 795, 595), 0xFF00FFu);
+        EXPECT_EQ(pixel(start(), 95, 63), 0xFF0000u);   // "Name"
+        EXPECT_EQ(pixel(start(), 90, 523), 0x80FFFFu);  // "Spiel verlassen", left of its caption
+        EXPECT_EQ(pixel(start(), 700, 560), 0x8080FFu); // "Spiel Beginnen!", bottom right
     });
 }

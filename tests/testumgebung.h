@@ -9,6 +9,7 @@
 #include <string>
 
 #include "program.h"
+#include "toolkit/testtreiber.h"
 #include "toolkit/virtuellezeit.h"
 
 tk::VirtuelleZeit& zeit();

@@ -19,8 +19,10 @@
 #include "toolkit/eventloop.h"
 #include "toolkit/screen.h"
 #include "toolkit/timer.h"
+#include "toolkit/zugang.h"
 
 using namespace tk;
+using detail::Zugang;
 
 namespace {
 
@@ -150,11 +152,11 @@ TEST_F(ToolkitTest, DasFensterEinerModalenSeiteGehtWennIhrZeigenZurueckkehrt) {
         EXPECT_TRUE(obenFenster) << "deleted while its handler still runs";
     };
     zeit().wenn(oben, [&] {
-        obenFenster = oben.fenster();
-        EXPECT_TRUE(oben.Knopf.klick());
+        obenFenster = Zugang::fenster(oben);
+        EXPECT_TRUE(klick(oben.Knopf));
     });
     zeit().wenn(danach, [&] {
-        danachFenster = danach.fenster();
+        danachFenster = Zugang::fenster(danach);
         danach.unload();
     });
     zeit().wenn(probe, [&] {
@@ -171,7 +173,7 @@ TEST_F(ToolkitTest, EinHandlerDerSeineSeiteEntlaedtKehrtSicherZurueckUndDasNaech
         probe.Schild.Caption = "geändert";
         probe.unload();
     };
-    zeit().wenn(probe, [&] { EXPECT_TRUE(probe.Knopf.klick()); });
+    zeit().wenn(probe, [&] { EXPECT_TRUE(klick(probe.Knopf)); });
     probe.showModal();
     EXPECT_FALSE(probe.geladen());
 
@@ -180,21 +182,21 @@ TEST_F(ToolkitTest, EinHandlerDerSeineSeiteEntlaedtKehrtSicherZurueckUndDasNaech
         EXPECT_EQ(probe.loads, 2);
         EXPECT_EQ(probe.Schild.Caption(), "x");
         EXPECT_EQ(probe.Feld.Text(), "0");
-        EXPECT_TRUE(probe.Knopf.klick() == true);  // handler unloads again
+        EXPECT_TRUE(klick(probe.Knopf) == true);  // handler unloads again
     });
     probe.showModal();
 }
 
 TEST_F(ToolkitTest, SteuerelementLandetAufDemPixelSeinerTwips) {
     zeit().wenn(probe, [&] {
-        EXPECT_EQ(probe.pixel(100, 20), 0xFF0000u);  // the label at twips (1500, 300)
-        EXPECT_EQ(probe.pixel(99, 20), 0x00FF00u);   // the screen's background beside it
-        EXPECT_EQ(probe.pixel(100, 19), 0x00FF00u);
+        EXPECT_EQ(pixel(probe, 100, 20), 0xFF0000u);  // the label at twips (1500, 300)
+        EXPECT_EQ(pixel(probe, 99, 20), 0x00FF00u);   // the screen's background beside it
+        EXPECT_EQ(pixel(probe, 100, 19), 0x00FF00u);
         probe.Schild.Left = 3000;
-        EXPECT_EQ(probe.pixel(200, 20), 0xFF0000u);
-        EXPECT_EQ(probe.pixel(100, 20), 0x00FF00u);
+        EXPECT_EQ(pixel(probe, 200, 20), 0xFF0000u);
+        EXPECT_EQ(pixel(probe, 100, 20), 0x00FF00u);
         probe.Schild.Visible = false;
-        EXPECT_EQ(probe.pixel(200, 20), 0x00FF00u);
+        EXPECT_EQ(pixel(probe, 200, 20), 0x00FF00u);
         probe.unload();
     });
     probe.showModal();
@@ -202,11 +204,11 @@ TEST_F(ToolkitTest, SteuerelementLandetAufDemPixelSeinerTwips) {
 
 TEST_F(ToolkitTest, KlickUndSteuerelementfeldMitIndex) {
     zeit().wenn(probe, [&] {
-        EXPECT_TRUE(probe.Knopf.klick());
-        EXPECT_TRUE(probe.Reihe[2].klick());
-        EXPECT_TRUE(probe.Reihe[0].klick());
+        EXPECT_TRUE(klick(probe.Knopf));
+        EXPECT_TRUE(klick(probe.Reihe[2]));
+        EXPECT_TRUE(klick(probe.Reihe[0]));
         probe.Knopf.Visible = false;
-        EXPECT_FALSE(probe.Knopf.klick());  // a hidden button cannot be clicked
+        EXPECT_FALSE(klick(probe.Knopf));  // a hidden button cannot be clicked
         probe.unload();
     });
     probe.showModal();
@@ -217,7 +219,7 @@ TEST_F(ToolkitTest, KlickUndSteuerelementfeldMitIndex) {
 TEST_F(ToolkitTest, EinMausklickInsFensterTrifftDasTextfeldAuchOhneKlickHandler) {
     // Through the window, as the platform delivers it, so that the hit test decides.
     auto klickBei = [&](int x, int y) {
-        QWindow* fenster = probe.fenster()->windowHandle();
+        QWindow* fenster = Zugang::fenster(probe)->windowHandle();
         QPointF punkt(x, y);
         QPointF global = fenster->mapToGlobal(punkt);
         QMouseEvent druck(QEvent::MouseButtonPress, punkt, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -226,9 +228,9 @@ TEST_F(ToolkitTest, EinMausklickInsFensterTrifftDasTextfeldAuchOhneKlickHandler)
         QApplication::sendEvent(fenster, &los);
     };
     zeit().wenn(probe, [&] {
-        ASSERT_FALSE(probe.Feld.hatFokus());
+        ASSERT_FALSE(hatFokus(probe.Feld));
         klickBei(50, 156);  // the box at twips 0, 2100, 1500 x 495
-        EXPECT_TRUE(probe.Feld.hatFokus());
+        EXPECT_TRUE(hatFokus(probe.Feld));
         probe.unload();
     });
     probe.showModal();
@@ -248,11 +250,11 @@ TEST_F(ToolkitTest, KlicksErreichenWasDieMausNimmt) {
     s.Verdeckt.onClick = [] {};
     s.Deckel.onClick = [] {};
     zeit().wenn(s, [&] {
-        EXPECT_TRUE(s.Unten.klick());  // a frame without a handler lets the click through
+        EXPECT_TRUE(klick(s.Unten));  // a frame without a handler lets the click through
         EXPECT_EQ(s.klicks, 1);
-        EXPECT_FALSE(s.Verdeckt.klick());  // a control lying on top takes it
-        EXPECT_TRUE(s.Feld.klick());       // a text box takes the mouse without a click handler
-        EXPECT_TRUE(s.Feld.hatFokus());
+        EXPECT_FALSE(klick(s.Verdeckt));  // a control lying on top takes it
+        EXPECT_TRUE(klick(s.Feld));       // a text box takes the mouse without a click handler
+        EXPECT_TRUE(hatFokus(s.Feld));
         s.unload();
     });
     s.showModal();
@@ -261,7 +263,7 @@ TEST_F(ToolkitTest, KlicksErreichenWasDieMausNimmt) {
 TEST_F(ToolkitTest, TextfeldMeldetAenderungenUndBegrenztNurDasTippen) {
     zeit().wenn(probe, [&] {
         probe.Feld.Text = "";
-        probe.Feld.tippen("123");
+        tippen(probe.Feld, "123");
         EXPECT_EQ(probe.Feld.Text(), "12");  // two typed characters at most
         probe.Feld.Text = "100";             // code may go past the limit
         EXPECT_EQ(probe.Feld.Text(), "100");
@@ -298,9 +300,9 @@ TEST_F(ToolkitTest, MaximierteSeiteNimmtDieVerfuegbareFlaeche) {
         EXPECT_EQ(gross.ScaleWidth(), 9600.0f);
         EXPECT_EQ(gross.ScaleHeight(), 7200.0f);
         EXPECT_EQ(gross.resizes, 1);
-        gross.taste(Taste::Links);
-        gross.taste(Taste::Escape);
-        gross.taste('A');
+        taste(gross, Taste::Links);
+        taste(gross, Taste::Escape);
+        taste(gross, 'A');
         gross.unload();
     });
     gross.showModal();
@@ -341,8 +343,8 @@ TEST_F(ToolkitTest, EinHandlerUeberlebtDasEntladenSeinerSeiteUnterEinerVerschach
             f.antworten();
         });
         zeit().wenn(probe, [&] {
-            fenster = probe.fenster();
-            EXPECT_TRUE(probe.Knopf.klick());
+            fenster = Zugang::fenster(probe);
+            EXPECT_TRUE(klick(probe.Knopf));
         });
         probe.showModal();
         EXPECT_TRUE(geantwortet);
@@ -356,11 +358,11 @@ TEST_F(ToolkitTest, EinHandlerUeberlebtDasEntladenSeinerSeiteUnterEinerVerschach
 TEST_F(ToolkitTest, HinterEinerModalenSeiteOderMeldungKommtNichtsAn) {
     Probe oben;
     auto nichts = [&] {
-        EXPECT_FALSE(probe.vorne());
-        EXPECT_FALSE(probe.Knopf.klick());
-        probe.taste(Taste::Enter);  // the focus is on the button
-        probe.Feld.tippen("7");
-        probe.schliessen();
+        EXPECT_FALSE(vorne(probe));
+        EXPECT_FALSE(klick(probe.Knopf));
+        taste(probe, Taste::Enter);  // the focus is on the button
+        tippen(probe.Feld, "7");
+        schliessen(probe);
         EXPECT_EQ(probe.klicks, 0);
         EXPECT_EQ(probe.Feld.Text(), "0");
         EXPECT_TRUE(probe.geladen());
@@ -374,11 +376,11 @@ TEST_F(ToolkitTest, HinterEinerModalenSeiteOderMeldungKommtNichtsAn) {
         oben.unload();
     });
     zeit().wenn(probe, [&] {
-        ASSERT_EQ(probe.fokus(), &probe.Knopf);
+        ASSERT_EQ(fokus(probe), &probe.Knopf);
         Meldung("Text", "Titel");
         oben.showModal();
-        EXPECT_TRUE(probe.vorne());
-        probe.taste(Taste::Enter);  // in front again
+        EXPECT_TRUE(vorne(probe));
+        taste(probe, Taste::Enter);  // in front again
         EXPECT_EQ(probe.klicks, 1);
         probe.unload();
     });
@@ -395,7 +397,7 @@ TEST_F(ToolkitTest, GehalteneTastenAufEinemKnopf) {
         SCOPED_TRACE(f.taste);
         probe.klicks = 0;
         zeit().wenn(probe, [&] {
-            probe.halten(f.taste, 10);
+            halten(probe, f.taste, 10);
             probe.unload();
         });
         probe.showModal();
@@ -416,11 +418,11 @@ TEST_F(ToolkitTest, OhneEntworfenenFokusHatIhnDasErsteUndTabGehtDurchJedesTextfe
         Button Knopf{this, {.top = 3300, .width = 1500, .height = 495, .caption = "OK"}};
     } f;
     zeit().wenn(f, [&] {
-        EXPECT_EQ(f.fokus(), &f.Zeile);
-        f.taste(9);
-        EXPECT_EQ(f.fokus(), &f.Feld);
-        f.taste(9);
-        EXPECT_EQ(f.fokus(), &f.Knopf);
+        EXPECT_EQ(fokus(f), &f.Zeile);
+        taste(f, 9);
+        EXPECT_EQ(fokus(f), &f.Feld);
+        taste(f, 9);
+        EXPECT_EQ(fokus(f), &f.Knopf);
         EXPECT_EQ(f.Zeile.Text(), "a");
         EXPECT_EQ(f.Feld.Text(), "b");
         f.unload();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "toolkit/testtreiber.h"
 #include "toolkit/zahlen.h"
 
 using namespace tk;

@@ -204,24 +204,24 @@ private:
     void startseite() {
         Startseite& s = program->startseite;
         if (aufhoeren_ || spiele >= ziel_) {
-            EXPECT_TRUE(s.Ende.klick());
+            EXPECT_TRUE(klick(s.Ende));
             return;
         }
         int w = zahl(100);
         if (w < 12) {
-            s.Spielername.tippen(text(1 + zahl(4)));
+            tippen(s.Spielername, text(1 + zahl(4)));
         } else if (w < 16) {
-            s.Spielername.tippen("");  // into the box, then Backspace; a long name goes whole
+            tippen(s.Spielername, "");  // into the box, then Backspace; a long name goes whole
             const size_t laenge = s.Spielername.Text().size();
-            for (size_t n = laenge > 30 ? laenge : static_cast<size_t>(zahl(6)); n > 0; --n) s.taste(8);
+            for (size_t n = laenge > 30 ? laenge : static_cast<size_t>(zahl(6)); n > 0; --n) taste(s, 8);
         } else if (w < 30) {
-            EXPECT_TRUE(s.monsterauswahl.klick());
+            EXPECT_TRUE(klick(s.monsterauswahl));
         } else if (w < 33) {
-            EXPECT_TRUE(s.A.klick());
+            EXPECT_TRUE(klick(s.A));
         } else if (w < 37) {
-            EXPECT_TRUE(s.Highscore.klick());
+            EXPECT_TRUE(klick(s.Highscore));
         } else if (w < 42) {
-            s.taste(chance(0.5) ? andereTaste() : tk::Taste::Enter);
+            taste(s, chance(0.5) ? andereTaste() : tk::Taste::Enter);
         } else {
             starten();
         }
@@ -233,7 +233,7 @@ private:
         const bool spiel = !s.Spielername.Text().empty() && program->MonsterGewaehlt;
         if (!spiel) {
             size_t vorher = zeit().meldungen.size();
-            EXPECT_TRUE(s.Start.klick());
+            EXPECT_TRUE(klick(s.Start));
             EXPECT_EQ(zeit().meldungen.size(), vorher + 1) << ort() << "no game and no message box";
             return;
         }
@@ -249,7 +249,7 @@ private:
         feldSchritte_ = 0;
         abbrechenBei_ = chance(0.15) ? 1 + zahl(1500) : 0;  // Escape at that step of the field
 
-        EXPECT_TRUE(s.Start.klick());
+        EXPECT_TRUE(klick(s.Start));
 
         ++spiele;
         EXPECT_FALSE(program->form1.geladen()) << ort();
@@ -267,15 +267,15 @@ private:
         Monsterwahl& m = program->monsterwahl;
         int w = zahl(100);
         if (aufhoeren_ || w < 10) {
-            EXPECT_TRUE(m.Abbruch.klick());
+            EXPECT_TRUE(klick(m.Abbruch));
         } else if (w < 50) {
-            EXPECT_TRUE(m.monster[zahl(5)].klick());
+            EXPECT_TRUE(klick(m.monster[zahl(5)]));
         } else if (w < 80) {
-            m.Auswählen.klick();  // hidden until a monster was clicked
+            klick(m.Auswählen);  // hidden until a monster was clicked
         } else if (w < 85) {
-            m.schliessen();
+            schliessen(m);
         } else {
-            m.taste(chance(0.5) ? andereTaste() : tk::Taste::Leertaste);
+            taste(m, chance(0.5) ? andereTaste() : tk::Taste::Leertaste);
         }
     }
 
@@ -283,22 +283,22 @@ private:
         Anleitung& a = program->anleitung;
         int w = zahl(100);
         if (aufhoeren_ || w < 50) {
-            EXPECT_TRUE(a.Command1.klick());
+            EXPECT_TRUE(klick(a.Command1));
         } else if (w < 80) {
-            a.Text1.tippen(text(1 + zahl(10)));
+            tippen(a.Text1, text(1 + zahl(10)));
         } else if (w < 90) {
-            a.schliessen();
+            schliessen(a);
         } else {
-            a.taste(andereTaste());
+            taste(a, andereTaste());
         }
     }
 
     void highscoreliste() {
         Highscoreliste& h = program->highscoreliste;
         if (aufhoeren_ || chance(0.7))
-            EXPECT_TRUE(h.Weg_Damit.klick());
+            EXPECT_TRUE(klick(h.Weg_Damit));
         else if (chance(0.5))
-            h.taste(andereTaste());
+            taste(h, andereTaste());
         else
             zeit().advance(Takt * zahl(64));
     }
@@ -308,17 +308,17 @@ private:
         pruefen(f);  // also right after the shop has closed
         kioskSchritte_ = 0;
         if (aufhoeren_ || ++feldSchritte_ == abbrechenBei_) {
-            f.taste(tk::Taste::Escape);
+            taste(f, tk::Taste::Escape);
             return;
         }
         const bool umsichtig = stil_ == Stil::Umsichtig;
         if (umsichtig && ausweichen()) return;
         if (umsichtig && f.Pausenanzeige.Visible() && chance(0.5)) {
-            f.taste(tk::Taste::Leertaste);
+            taste(f, tk::Taste::Leertaste);
             return;
         }
         if (umsichtig && f.Balken.Width() < 4 * f.Monster.Width() && f.Punkte >= 2 && !f.Pausenanzeige.Visible()) {
-            f.taste(tk::Taste::Enter);  // bar for the points
+            taste(f, tk::Taste::Enter);  // bar for the points
             return;
         }
         int w = zahl(1000);
@@ -326,13 +326,13 @@ private:
             zeit().advance(Takt * (1 + (umsichtig ? zahl(12) : zahl(chance(0.5) ? 8 : 200))));
         } else if (w < 750) {
             const int taste = chance(0.5) ? tk::Taste::Links : tk::Taste::Rechts;
-            for (int n = 1 + zahl(umsichtig ? 3 : 12); n > 0 && f.geladen(); --n) f.taste(taste);
+            for (int n = 1 + zahl(umsichtig ? 3 : 12); n > 0 && f.geladen(); --n) tk::taste(f, taste);
         } else if (w < 810) {
-            f.taste(tk::Taste::Leertaste);
+            taste(f, tk::Taste::Leertaste);
         } else if (w < (umsichtig ? 812 : 850)) {
-            f.taste(tk::Taste::Enter);
+            taste(f, tk::Taste::Enter);
         } else {
-            f.taste(andereTaste());
+            taste(f, andereTaste());
         }
     }
 
@@ -359,7 +359,7 @@ private:
                                 bis + rand + f.Monster.Width > balkenRechts);
         const double weg = nachLinks ? mLinks - (von - rand - f.Monster.Width) : bis + rand - mLinks;
         for (int n = static_cast<int>(weg / 200) + 1; n > 0 && f.geladen(); --n)
-            f.taste(nachLinks ? tk::Taste::Links : tk::Taste::Rechts);
+            taste(f, nachLinks ? tk::Taste::Links : tk::Taste::Rechts);
         if (f.geladen()) zeit().advance(Takt);
         return true;
     }
@@ -373,35 +373,35 @@ private:
             if (chance(0.9))
                 zeit().advance(Takt * (1 + zahl(60)));
             else
-                (chance(0.5) ? k.Kaufen : k.Balken[zahl(5)]).klick();
+                klick(chance(0.5) ? k.Kaufen : k.Balken[zahl(5)]);
         } else if (aufhoeren_ || kioskSchritte_ > 60) {
-            chance(0.8) ? (void)k.Tschüss.klick() : k.schliessen();
+            chance(0.8) ? (void)klick(k.Tschüss) : schliessen(k);
         } else if (stil_ == Stil::Umsichtig) {
-            for (int n = std::min(f.Punkte / 2, 30); n > 0; --n) EXPECT_TRUE(k.Balken[4].klick());
-            EXPECT_TRUE(k.Kaufen.klick());
+            for (int n = std::min(f.Punkte / 2, 30); n > 0; --n) EXPECT_TRUE(klick(k.Balken[4]));
+            EXPECT_TRUE(klick(k.Kaufen));
         } else {
             int w = zahl(100);
             if (w < 30) {
-                EXPECT_TRUE(k.Balken[zahl(5)].klick());
+                EXPECT_TRUE(klick(k.Balken[zahl(5)]));
             } else if (w < 45) {
                 tk::TextBox& zettel = k.Einkaufszettel[zahl(5)];
-                zettel.tippen("");
-                for (int n = chance(0.5) ? 2 : 0; n > 0; --n) k.taste(8);  // the count typed anew
-                zettel.tippen(anzahl());
+                tippen(zettel, "");
+                for (int n = chance(0.5) ? 2 : 0; n > 0; --n) taste(k, 8);  // the count typed anew
+                tippen(zettel, anzahl());
             } else if (w < 50) {
-                k.taste(chance(0.5) ? 8 : 46);  // Backspace, Delete
+                taste(k, chance(0.5) ? 8 : 46);  // Backspace, Delete
             } else if (w < 55) {
-                EXPECT_TRUE(k.Einkaufszettel[zahl(5)].klick());
+                EXPECT_TRUE(klick(k.Einkaufszettel[zahl(5)]));
             } else if (w < 59) {
-                EXPECT_TRUE(k.Zurücksetzen.klick());
+                EXPECT_TRUE(klick(k.Zurücksetzen));
             } else if (w < 74) {
-                EXPECT_TRUE(k.Kaufen.klick());
+                EXPECT_TRUE(klick(k.Kaufen));
             } else if (w < 78) {
-                EXPECT_TRUE(k.Tschüss.klick());
+                EXPECT_TRUE(klick(k.Tschüss));
             } else if (w < 80) {
-                k.schliessen();
+                schliessen(k);
             } else if (w < 90) {
-                k.taste(chance(0.3) ? tk::Taste::Enter : andereTaste());
+                taste(k, chance(0.3) ? tk::Taste::Enter : andereTaste());
             } else {
                 zeit().advance(Takt * (1 + zahl(8)));
             }
@@ -413,10 +413,10 @@ private:
         niederlage_ = true;
         GameOver& g = program->gameOver;
         if (!aufhoeren_ && chance(0.4)) {
-            chance(0.5) ? g.taste(andereTaste()) : zeit().advance(Takt * zahl(100));
+            chance(0.5) ? taste(g, andereTaste()) : zeit().advance(Takt * zahl(100));
             return;
         }
-        EXPECT_TRUE(g.Ende.klick());
+        EXPECT_TRUE(klick(g.Ende));
     }
 
     // The won screen has just merged the game into the file.
@@ -428,13 +428,13 @@ private:
         }
         int w = zahl(100);
         if (aufhoeren_ || w < 30)
-            EXPECT_TRUE(g.zurück.klick());
+            EXPECT_TRUE(klick(g.zurück));
         else if (w < 60)
-            EXPECT_TRUE(g.Command1.klick());
+            EXPECT_TRUE(klick(g.Command1));
         else if (w < 70)
-            g.schliessen();
+            schliessen(g);
         else if (w < 80)
-            g.taste(andereTaste());
+            taste(g, andereTaste());
         else
             zeit().advance(Takt * (1 + zahl(100)));  // the field below stands still
     }

@@ -8,6 +8,7 @@
 #include "toolkit/bild.h"
 #include "toolkit/echtzeit.h"
 #include "toolkit/widgets.h"
+#include "toolkit/zugang.h"
 
 namespace tk {
 
@@ -16,7 +17,8 @@ Anwendung::Anwendung(int& argc, char** argv, const Kennung& kennung, EventLoop* 
     QApplication::setOrganizationName(QString::fromStdString(kennung.name));
     app_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));  // the same look everywhere
-    if (const QPixmap* icon = Bild(kennung.icon).pixmap()) QApplication::setWindowIcon(QIcon(*icon));
+    Bild icon(kennung.icon);
+    if (const QPixmap* bild = detail::Zugang::pixmap(icon)) QApplication::setWindowIcon(QIcon(*bild));
     QGuiApplication::setDesktopFileName(QString::fromStdString(kennung.desktopEintrag));
     QApplication::setQuitOnLastWindowClosed(false);  // screens come and go; the start page ends the run
     app_->installEventFilter(new detail::Tastenvorschau(app_.get()));

@@ -8,6 +8,10 @@ class QPixmap;
 
 namespace tk {
 
+namespace detail {
+struct Zugang;
+}
+
 class Bild {
 public:
     Bild() = default;
@@ -17,11 +21,11 @@ public:
     const std::string& name() const { return name_; }
     int pixelBreite() const;
     int pixelHoehe() const;
-    const QPixmap* pixmap() const { return pixmap_.get(); }
 
     bool operator==(const Bild& o) const { return name_ == o.name_; }
 
 private:
+    friend struct detail::Zugang;
     std::string name_;
     std::shared_ptr<const QPixmap> pixmap_;
 };

@@ -1,16 +1,16 @@
 #include "toolkit/control.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "toolkit/screen.h"
+#include "toolkit/testtreiber.h"
 #include "toolkit/widgets.h"
+#include "toolkit/zugang.h"
 
 namespace tk {
 
@@ -27,7 +27,8 @@ Design linienRahmen(Design d) {
     return d;
 }
 
-QFont schriftVon(const Control& c) { return detail::schrift(c.design().font, c.screen().fenster()->font()); }
+// The design's font, else the window's, which every widget takes from its parent.
+QFont schriftVon(const Design& d, const QWidget* parent) { return detail::schrift(d.font, parent->font()); }
 }  // namespace
 
 void setzeVerletzungsmelder(Verletzungsmelder m) { melder = m; }
@@ -73,25 +74,25 @@ void Control::geaendert(Aspekt a) {
 }
 
 void Control::zuruecksetzen() {
-    Left.setzeIntern(design_.left);
-    Top.setzeIntern(design_.top);
-    Width.setzeIntern(design_.width);
-    Height.setzeIntern(design_.height);
-    Visible.setzeIntern(design_.visible);
-    Tag.setzeIntern(design_.tag);
+    setze(Left, design_.left);
+    setze(Top, design_.top);
+    setze(Width, design_.width);
+    setze(Height, design_.height);
+    setze(Visible, design_.visible);
+    setze(Tag, design_.tag);
 }
 
 void Control::erzeugen(QWidget* parent) {
     widget_ = neuesWidget(parent);
     zeigen(Aspekt::Geometrie);
-    widget_->setVisible(Visible.intern());
+    widget_->setVisible(wert(Visible));
 }
 
 void Control::zeigen(Aspekt a) {
     switch (a) {
         case Aspekt::Geometrie: {
-            QRect r(px(Left.intern()), px(Top.intern()), std::max(0, px(Width.intern())),
-                    std::max(0, px(Height.intern())));
+            QRect r(px(wert(Left)), px(wert(Top)), std::max(0, px(wert(Width))),
+                    std::max(0, px(wert(Height))));
             if (r.size() == widget_->size())
                 widget_->move(r.topLeft());
             else
@@ -99,7 +100,7 @@ void Control::zeigen(Aspekt a) {
             break;
         }
         case Aspekt::Sichtbar:
-            widget_->setVisible(Visible.intern());
+            widget_->setVisible(wert(Visible));
             break;
         default:
             widget_->update();
@@ -110,38 +111,16 @@ void Control::geklickt() {
     if (onClick) onClick();
 }
 
-bool Control::klick() {
-    if (!screen_.vorne() || !widget_ || !widget_->isVisible() || !widget_->isEnabled()) return false;
-    // Delivered as the window system would: to whatever takes the mouse at the
-    // control's centre, which must be this control.
-    QWidget* fenster = screen_.fenster();
-    QPoint punkt = widget_->mapTo(fenster, widget_->rect().center());
-    QWidget* ziel = fenster->childAt(punkt);
-    if (ziel != widget_ && !widget_->isAncestorOf(ziel)) return false;
-    QPointF lokal = ziel->mapFrom(fenster, punkt);
-    QPointF global = fenster->mapToGlobal(QPointF(punkt));
-    QMouseEvent druck(QEvent::MouseButtonPress, lokal, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent los(QEvent::MouseButtonRelease, lokal, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    // Qt gives focus on a press only for events from the window system; do as it does.
-    if (ziel->focusPolicy() & Qt::ClickFocus) ziel->setFocus(Qt::MouseFocusReason);
-    QPointer<QWidget> w = ziel;
-    QApplication::sendEvent(w, &druck);
-    if (w) QApplication::sendEvent(w, &los);
-    return true;
-}
-
-bool Control::hatFokus() const { return widget_ && screen_.fenster() && screen_.fenster()->focusWidget() == widget_; }
-
 // --- Label -----------------------------------------------------------------
 
 void Label::zuruecksetzen() {
     Control::zuruecksetzen();
-    Caption.setzeIntern(design().caption);
+    setze(Caption, design().caption);
 }
 
 QWidget* Label::neuesWidget(QWidget* parent) {
     auto* w = new detail::Gemalt(*this, parent);
-    w->setFont(schriftVon(*this));
+    w->setFont(schriftVon(design(), parent));
     if (!design().transparent) w->setAttribute(Qt::WA_OpaquePaintEvent);
     return w;
 }
@@ -153,26 +132,26 @@ void Label::malen(QPainter& p) const {
     p.setPen(design().fore == Standardfarbe ? QColor(Qt::black) : detail::farbe(design().fore));
     int flags = Qt::TextWordWrap | Qt::AlignTop |
                 (design().align == Ausrichtung::Zentriert ? Qt::AlignHCenter : Qt::AlignLeft);
-    p.drawText(w->rect(), flags, QString::fromStdString(Caption.intern()));
+    p.drawText(w->rect(), flags, QString::fromStdString(wert(Caption)));
 }
 
 // --- Button ----------------------------------------------------------------
 
 void Button::zuruecksetzen() {
     Control::zuruecksetzen();
-    Caption.setzeIntern(design().caption);
+    setze(Caption, design().caption);
 }
 
 QWidget* Button::neuesWidget(QWidget* parent) {
     auto* w = new detail::Knopf(*this, parent);
-    w->setFont(schriftVon(*this));
-    w->setText(QString::fromStdString(Caption.intern()));
+    w->setFont(schriftVon(design(), parent));
+    w->setText(QString::fromStdString(wert(Caption)));
     return w;
 }
 
 void Button::zeigen(Aspekt a) {
     if (a == Aspekt::Text)
-        static_cast<QPushButton*>(widget())->setText(QString::fromStdString(Caption.intern()));
+        static_cast<QPushButton*>(widget())->setText(QString::fromStdString(wert(Caption)));
     else
         Control::zeigen(a);
 }
@@ -181,22 +160,22 @@ void Button::zeigen(Aspekt a) {
 
 void TextBox::zuruecksetzen() {
     Control::zuruecksetzen();
-    Text.setzeIntern(design().caption);
+    setze(Text, design().caption);
 }
 
 QWidget* TextBox::neuesWidget(QWidget* parent) {
     QWidget* w;
     if (design().multiLine)
-        w = new detail::Mehrzeilig(*this, parent);
+        w = new detail::Mehrzeilig(*this, wert(Text), parent);
     else
-        w = new detail::Zeile(*this, parent);
-    w->setFont(schriftVon(*this));
+        w = new detail::Zeile(*this, wert(Text), parent);
+    w->setFont(schriftVon(design(), parent));
     return w;
 }
 
 void TextBox::zeigen(Aspekt a) {
     if (a != Aspekt::Text) return Control::zeigen(a);
-    QString text = QString::fromStdString(Text.intern());
+    QString text = QString::fromStdString(wert(Text));
     if (auto* zeile = qobject_cast<QLineEdit*>(widget())) {
         if (zeile->text() != text) zeile->setText(text);
     } else if (auto* feld = qobject_cast<QPlainTextEdit*>(widget())) {
@@ -206,19 +185,8 @@ void TextBox::zeigen(Aspekt a) {
 }
 
 void TextBox::textVomWidget(const std::string& text) {
-    Text.setzeIntern(text);
+    setze(Text, text);
     if (onChange) onChange();
-}
-
-void TextBox::tippen(const std::string& zeichen) {
-    if (!screen().vorne() || !widget() || !widget()->isVisible()) return;
-    widget()->setFocus();
-    QPointer<QWidget> w = widget();
-    for (QChar c : QString::fromStdString(zeichen)) {
-        if (!w) return;
-        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &druck);
-    }
 }
 
 // --- Image -----------------------------------------------------------------
@@ -227,14 +195,14 @@ Image::Image(Screen* s, const Design& d) : Control(s, d), Picture(*this, Aspekt:
 
 void Image::zuruecksetzen() {
     Control::zuruecksetzen();
-    Picture.setzeIntern(Bild(design().picture));
+    setze(Picture, Bild(design().picture));
     eigeneGroesse();
 }
 
 void Image::eigeneGroesse() {
-    if (design().stretch || Picture.intern().leer()) return;
-    Width.setzeIntern(Picture.intern().pixelBreite() * 15.0f);
-    Height.setzeIntern(Picture.intern().pixelHoehe() * 15.0f);
+    if (design().stretch || wert(Picture).leer()) return;
+    setze(Width, wert(Picture).pixelBreite() * 15.0f);
+    setze(Height, wert(Picture).pixelHoehe() * 15.0f);
 }
 
 QWidget* Image::neuesWidget(QWidget* parent) { return new detail::Gemalt(*this, parent); }
@@ -248,7 +216,7 @@ void Image::zeigen(Aspekt a) {
 }
 
 void Image::malen(QPainter& p) const {
-    if (const QPixmap* pix = Picture.intern().pixmap()) {
+    if (const QPixmap* pix = detail::Zugang::pixmap(wert(Picture))) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawPixmap(widget()->rect(), *pix);
     }

@@ -16,6 +16,9 @@ namespace tk {
 
 class Screen;
 class PictureBox;
+namespace detail {
+struct Zugang;
+}
 
 class Control : public Eigentuemer {
 public:
@@ -31,127 +34,120 @@ public:
 
     std::function<void()> onClick;
 
-    // As a player does: a mouse click on the control. False when the player
-    // could not click it (screen not in front, control hidden or covered).
-    bool klick();
-    bool hatFokus() const;
-
-    Screen& screen() const { return screen_; }
     const Design& design() const { return design_; }
-    QWidget* widget() const { return widget_; }  // toolkit use only
-    PictureBox* box() const { return box_; }
-
-    // Toolkit internals.
-    virtual void erzeugen(QWidget* parent);
-    virtual void malen(QPainter&) const {}
-    void vergessen() { widget_ = nullptr; }
-    virtual void zuruecksetzen();
-    void geaendert(Aspekt) override;
-    void zugriffPruefen() const override;
-    void geklickt();
 
 protected:
+    // The toolkit's plumbing, shared with the kinds of control.
+    Screen& screen() const { return screen_; }
+    QWidget* widget() const { return widget_; }
+    virtual void zuruecksetzen();  // back to the design, as the screen loads
+    virtual void erzeugen(QWidget* parent);
     virtual QWidget* neuesWidget(QWidget* parent) = 0;
     virtual void zeigen(Aspekt);  // bring the widget up to date
-    void neuZeichnen();
+    void geklickt();
 
 private:
+    friend class Screen;
+    friend class PictureBox;
+    friend struct detail::Zugang;
+
+    virtual void malen(QPainter&) const {}
+    void vergessen() { widget_ = nullptr; }
+    void geaendert(Aspekt) override;
+    void zugriffPruefen() const override;
+
     Screen& screen_;
     PictureBox* box_ = nullptr;
     const Design design_;
     QWidget* widget_ = nullptr;
 };
 
-class Label : public Control {
+class Label final : public Control {
 public:
     Label(Screen* s, const Design& d) : Control(s, d), Caption(*this, Aspekt::Text, d.caption) {}
     Label(PictureBox* b, const Design& d) : Control(b, d), Caption(*this, Aspekt::Text, d.caption) {}
     Eigenschaft<std::string> Caption;
+
+private:
     void zuruecksetzen() override;
     void malen(QPainter&) const override;
-
-protected:
     QWidget* neuesWidget(QWidget* parent) override;
 };
 
-class Button : public Control {
+class Button final : public Control {
 public:
     Button(Screen* s, const Design& d) : Control(s, d), Caption(*this, Aspekt::Text, d.caption) {}
     Eigenschaft<std::string> Caption;
-    void zuruecksetzen() override;
 
-protected:
+private:
+    void zuruecksetzen() override;
     QWidget* neuesWidget(QWidget* parent) override;
     void zeigen(Aspekt) override;
 };
 
-class TextBox : public Control {
+class TextBox final : public Control {
 public:
     TextBox(Screen* s, const Design& d) : Control(s, d), Text(*this, Aspekt::Text, d.caption) {}
     Eigenschaft<std::string> Text;
     std::function<void()> onChange;  // also when code sets the text
 
-    // As a player does: types the characters into the box (it takes the focus first).
-    void tippen(const std::string& zeichen);
+private:
+    friend struct detail::Zugang;
     void zuruecksetzen() override;
-    void textVomWidget(const std::string& text);
-
-protected:
     QWidget* neuesWidget(QWidget* parent) override;
     void zeigen(Aspekt) override;
+    void textVomWidget(const std::string& text);
 };
 
-class Image : public Control {
+class Image final : public Control {
 public:
     Image(Screen* s, const Design& d);
     // A picture not stretched gives the control the picture's own size.
     Eigenschaft<Bild> Picture;
-    void zuruecksetzen() override;
-    void malen(QPainter&) const override;
-
-protected:
-    QWidget* neuesWidget(QWidget* parent) override;
-    void zeigen(Aspekt) override;
 
 private:
-    void eigeneGroesse();  // a picture not stretched gives its own size
+    void zuruecksetzen() override;
+    void malen(QPainter&) const override;
+    QWidget* neuesWidget(QWidget* parent) override;
+    void zeigen(Aspekt) override;
+    void eigeneGroesse();
 };
 
-class Shape : public Control {
+class Shape final : public Control {
 public:
     Shape(Screen* s, const Design& d) : Control(s, d) {}
     Shape(PictureBox* b, const Design& d) : Control(b, d) {}
-    void malen(QPainter&) const override;
 
-protected:
+private:
+    void malen(QPainter&) const override;
     QWidget* neuesWidget(QWidget* parent) override;
 };
 
 // A straight line from (x1, y1) to (x2, y2); Left, Top, Width, Height are its bounding box.
-class Line : public Control {
+class Line final : public Control {
 public:
     Line(Screen* s, const Design& d);
     Line(PictureBox* b, const Design& d);
-    void malen(QPainter&) const override;
 
-protected:
+private:
+    void malen(QPainter&) const override;
     QWidget* neuesWidget(QWidget* parent) override;
     void zeigen(Aspekt) override;
 };
 
 // A container: its children's positions are relative to it and move with it.
-class PictureBox : public Control {
+class PictureBox final : public Control {
 public:
     PictureBox(Screen* s, const Design& d) : Control(s, d) {}
+
+private:
+    friend class Control;
     void aufnehmen(Control* kind) { kinder_.push_back(kind); }
     void zuruecksetzen() override;
     void erzeugen(QWidget* parent) override;
     void malen(QPainter&) const override;
-
-protected:
     QWidget* neuesWidget(QWidget* parent) override;
 
-private:
     std::vector<Control*> kinder_;
 };
 

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "toolkit/fensterverwaltung.h"
-#include "toolkit/screen.h"
 
 namespace tk {
 
@@ -38,11 +37,6 @@ void EchteZeit::schlagen() {
     planen();  // before the timers, so nested modal loops keep the beat going
     if (beobachter_) beobachter_(jetzt - soll);
     schlag(nummer * Taktdauer);
-}
-
-void EchteZeit::beenden() {
-    auto screens = Screen::alle();
-    for (auto it = screens.rbegin(); it != screens.rend(); ++it) (*it)->unload();
 }
 
 void EchteZeit::fensterZeigen(QWidget& fenster, bool maximiert, bool zentriert) {

@@ -13,7 +13,6 @@ class EchteZeit : public QObject, public EventLoop {
 public:
     EchteZeit();
 
-    void beenden() override;
     void fensterZeigen(QWidget& fenster, bool maximiert, bool zentriert) override;
 
     // For the beat benchmark: called after every beat with its lateness in ms.

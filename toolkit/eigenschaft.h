@@ -3,20 +3,36 @@
 // variable (Monster.Left = Balken.Left) and tells its owner when it changes,
 // so the widget on screen follows. Every access is checked: a control of an
 // unloaded screen must not be touched.
-#include <string>
+#include <type_traits>
 #include <utility>
 
 namespace tk {
 
 enum class Aspekt { Geometrie, Sichtbar, Text, Bild, Zeit };
 
-class Eigentuemer {
-public:
-    virtual void zugriffPruefen() const = 0;
-    virtual void geaendert(Aspekt) = 0;
+template <class T>
+class Eigenschaft;
 
+// What owns properties: controls and timers.
+class Eigentuemer {
 protected:
     ~Eigentuemer() = default;
+
+    // For the toolkit itself: the value without check or notice.
+    template <class T>
+    static const T& wert(const Eigenschaft<T>& e) {
+        return e.wert_;
+    }
+    template <class T>
+    static void setze(Eigenschaft<T>& e, std::type_identity_t<T> wert) {
+        e.wert_ = std::move(wert);
+    }
+
+private:
+    template <class T>
+    friend class Eigenschaft;
+    virtual void zugriffPruefen() const = 0;
+    virtual void geaendert(Aspekt) = 0;
 };
 
 template <class T>
@@ -41,20 +57,11 @@ public:
     }
     Eigenschaft& operator=(const Eigenschaft& other) { return *this = T(static_cast<const T&>(other)); }
 
-    // For the toolkit itself: no check, no notice.
-    const T& intern() const { return wert_; }
-    void setzeIntern(T wert) { wert_ = std::move(wert); }
-
 private:
+    friend class Eigentuemer;
     Eigentuemer& owner_;
     Aspekt aspekt_;
     T wert_;
 };
-
-// Called when code touches a control of an unloaded screen. Tests install a
-// reporter; the game asserts in debug builds and otherwise carries on safely.
-using Verletzungsmelder = void (*)(const std::string&);
-void setzeVerletzungsmelder(Verletzungsmelder);
-void meldeVerletzung(const std::string& was);
 
 }  // namespace tk

@@ -71,6 +71,11 @@ void EventLoop::meldung(const std::string& prompt, const std::string& titel) {
     box.exec();
 }
 
+void EventLoop::beenden() {
+    auto screens = Screen::alle();
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it) (*it)->unload();
+}
+
 void Beenden() {
     EventLoop::aktuell().beenden();
 }

@@ -32,7 +32,8 @@ public:
     void modalBeendet(Screen& screen);
     // A modal box with one OK button; returns when OK has been pressed.
     void meldung(const std::string& prompt, const std::string& titel);
-    virtual void beenden() = 0;
+    // Ends the program: every screen is unloaded.
+    virtual void beenden();
     // Shows a new window; a maximized one takes the available desktop area.
     virtual void fensterZeigen(QWidget& fenster, bool maximiert, bool zentriert) = 0;
 
@@ -48,10 +49,5 @@ private:
     double imSchlag_ = -1;
     std::vector<std::pair<Screen*, QEventLoop*>> schleifen_;
 };
-
-// Ends the program: every screen is unloaded.
-void Beenden();
-// A modal message box with one OK button.
-void Meldung(const std::string& prompt, const std::string& titel);
 
 }  // namespace tk

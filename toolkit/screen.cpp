@@ -1,8 +1,6 @@
 #include "toolkit/screen.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QPointer>
 #include <algorithm>
 #include <memory>
 
@@ -11,6 +9,7 @@
 #include "toolkit/fensterverwaltung.h"
 #include "toolkit/timer.h"
 #include "toolkit/widgets.h"
+#include "toolkit/zugang.h"
 
 namespace tk {
 
@@ -18,32 +17,6 @@ namespace {
 std::vector<Screen*>& registry() {
     static std::vector<Screen*> screens;
     return screens;
-}
-
-// The text a key press carries on X11, without Shift: Tab types into a box that lets it.
-QString tastenText(int keyCode) {
-    switch (keyCode) {
-        case 8: return "\b";
-        case 9: return "\t";
-        case Taste::Enter: return "\r";
-        case Taste::Escape: return "\x1b";
-        case Taste::Leertaste: return " ";
-        case 46: return "\x7f";  // Delete
-    }
-    if (keyCode >= '0' && keyCode <= '9') return QString(QChar(keyCode));
-    if (keyCode >= 'A' && keyCode <= 'Z') return QString(QChar(keyCode)).toLower();
-    return {};
-}
-
-// To the focused control, as the keyboard delivers it; nothing while another window is in front.
-bool tastenEreignis(const Screen& screen, QEvent::Type art, int keyCode, bool wiederholt) {
-    if (!screen.vorne()) return false;
-    QWidget* fenster = screen.fenster();
-    QPointer<QWidget> ziel = fenster->focusWidget() ? fenster->focusWidget() : fenster;
-    QString text = tastenText(keyCode);
-    QKeyEvent ereignis(art, detail::qtTaste(keyCode), Qt::NoModifier, text, wiederholt);
-    QApplication::sendEvent(ziel, &ereignis);
-    return true;
 }
 
 Qt::WindowFlags fensterArt(const FormDesign& d) {
@@ -68,8 +41,6 @@ Screen::~Screen() {
 }
 
 const std::vector<Screen*>& Screen::alle() { return registry(); }
-
-QWidget* Screen::fenster() const { return fenster_; }
 
 void Screen::zeichenfolge(std::initializer_list<Control*> vorneNachHinten) { folge_ = vorneNachHinten; }
 
@@ -99,7 +70,7 @@ detail::Fenster* Screen::laden() {
     // Back to front: Qt draws later siblings on top.
     std::vector<Control*> folge = folge_;
     for (Control* c : controls_)
-        if (!c->box() && std::find(folge.begin(), folge.end(), c) == folge.end()) folge.push_back(c);
+        if (!c->box_ && std::find(folge.begin(), folge.end(), c) == folge.end()) folge.push_back(c);
     for (Control* c : controls_) c->zuruecksetzen();
     for (auto it = folge.rbegin(); it != folge.rend(); ++it) (*it)->erzeugen(fenster_);
 
@@ -158,7 +129,7 @@ void Screen::unload() {
     EventLoop::aktuell().modalBeendet(*this);
 }
 
-void Screen::schliessen() {
+void Screen::schliessenEmpfangen() {
     if (vorne()) unload();
 }
 
@@ -178,33 +149,6 @@ void Screen::groesseEmpfangen(int pixelBreite, int pixelHoehe) {
     pixelBreite_ = pixelBreite;
     pixelHoehe_ = pixelHoehe;
     Resize();
-}
-
-void Screen::taste(int keyCode) {
-    if (tastenEreignis(*this, QEvent::KeyPress, keyCode, false))
-        tastenEreignis(*this, QEvent::KeyRelease, keyCode, false);
-}
-
-void Screen::halten(int keyCode, int wiederholungen) {
-    if (!tastenEreignis(*this, QEvent::KeyPress, keyCode, false)) return;
-    for (int i = 0; i < wiederholungen; ++i)
-        if (!tastenEreignis(*this, QEvent::KeyRelease, keyCode, true) ||
-            !tastenEreignis(*this, QEvent::KeyPress, keyCode, true))
-            return;
-    tastenEreignis(*this, QEvent::KeyRelease, keyCode, false);
-}
-
-Farbe Screen::pixel(int x, int y) const {
-    if (!fenster_) return 0;
-    QImage bild = fenster_->grab(QRect(x, y, 1, 1)).toImage();
-    return bild.pixel(0, 0) & 0xFFFFFFu;
-}
-
-Control* Screen::fokus() const {
-    if (!fenster_) return nullptr;
-    for (Control* c : controls_)
-        if (c->widget() && c->widget() == fenster_->focusWidget()) return c;
-    return nullptr;
 }
 
 }  // namespace tk

@@ -1,6 +1,7 @@
 #pragma once
 // A screen: a window built from its design table whenever it is loaded.
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "toolkit/design.h"
@@ -11,9 +12,11 @@ namespace tk {
 
 class Control;
 class Timer;
+class EventLoop;
 namespace detail {
 class Fenster;
-}
+struct Zugang;
+}  // namespace detail
 
 class Screen {
 public:
@@ -34,30 +37,6 @@ public:
 
     const FormDesign& design() const { return design_; }
 
-    // As a player does: a key pressed and released while this screen is in front.
-    void taste(int keyCode);
-    // A key held down: its press, `wiederholungen` repeats of the keyboard (each
-    // a release and a press marked as repeated, as X11 sends them), its release.
-    // Keys reach this screen only while it is in front.
-    void halten(int keyCode, int wiederholungen);
-    // Closing the window with its close box or the window manager.
-    void schliessen();
-    // Loaded, shown, and no other screen or message box in front of it, so
-    // that it takes the player's clicks and keys.
-    bool vorne() const;
-    // The colour a player sees at pixel (x, y) of the client area.
-    Farbe pixel(int x, int y) const;
-    // The control that has the keyboard focus, if any.
-    Control* fokus() const;
-    QWidget* fenster() const;  // toolkit use only
-
-    // Toolkit internals.
-    void registriere(Control* c) { controls_.push_back(c); }
-    void registriere(Timer* t) { timers_.push_back(t); }
-    void tasteEmpfangen(int keyCode);
-    void groesseEmpfangen(int pixelBreite, int pixelHoehe);
-    static const std::vector<Screen*>& alle();
-
 protected:
     virtual void Load() {}
     virtual void Resize() {}
@@ -66,9 +45,24 @@ protected:
     void zeichenfolge(std::initializer_list<Control*> vorneNachHinten);
 
 private:
+    friend class Control;
+    friend class Timer;
+    friend class EventLoop;
+    friend struct detail::Zugang;
+
+    void registriere(Control* c) { controls_.push_back(c); }
+    void registriere(Timer* t) { timers_.push_back(t); }
+    static const std::vector<Screen*>& alle();
+
     detail::Fenster* laden();  // gives the new window
     QWidget* startfokus() const;
     void pruefeGeladen() const;
+    // Loaded, shown, and no other screen or message box in front of it, so
+    // that it takes the player's clicks and keys.
+    bool vorne() const;
+    void tasteEmpfangen(int keyCode);
+    void groesseEmpfangen(int pixelBreite, int pixelHoehe);
+    void schliessenEmpfangen();  // the close box or the window manager
 
     FormDesign design_;
     std::vector<Control*> controls_;
@@ -78,5 +72,10 @@ private:
     bool geladen_ = false;
     int pixelBreite_ = -1, pixelHoehe_ = -1;
 };
+
+// A modal message box with one OK button; returns when OK has been pressed.
+void Meldung(const std::string& prompt, const std::string& titel);
+// Ends the program: every screen is unloaded.
+void Beenden();
 
 }  // namespace tk

@@ -4,6 +4,7 @@
 
 #include "toolkit/eventloop.h"
 #include "toolkit/screen.h"
+#include "toolkit/zugang.h"
 
 namespace tk {
 
@@ -28,8 +29,8 @@ Timer::~Timer() { std::erase(registry(), this); }
 const std::vector<Timer*>& Timer::alle() { return registry(); }
 
 void Timer::zuruecksetzen() {
-    Enabled.setzeIntern(design_.enabled);
-    Interval.setzeIntern(design_.interval);
+    setze(Enabled, design_.enabled);
+    setze(Interval, design_.interval);
     laeuft_ = false;
     geaendert(Aspekt::Zeit);
 }
@@ -40,16 +41,16 @@ void Timer::zugriffPruefen() const {
 
 void Timer::geaendert(Aspekt) {
     // Switching on or changing the interval starts a fresh wait.
-    faellig_ = EventLoop::aktuell().jetzt() + Interval.intern();
+    faellig_ = EventLoop::aktuell().jetzt() + wert(Interval);
 }
 
 bool Timer::faelligUm(double zeit) const {
-    return Enabled.intern() && Interval.intern() > 0 && !laeuft_ && screen_.geladen() &&
+    return wert(Enabled) && wert(Interval) > 0 && !laeuft_ && screen_.geladen() &&
            zeit >= faellig_;
 }
 
 void Timer::ticken(double zeit) {
-    faellig_ = zeit + Interval.intern();
+    faellig_ = zeit + wert(Interval);
     laeuft_ = true;
     if (onTick) onTick();
     laeuft_ = false;

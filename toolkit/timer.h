@@ -10,6 +10,7 @@
 namespace tk {
 
 class Screen;
+class EventLoop;
 
 class Timer : public Eigentuemer {
 public:
@@ -21,7 +22,10 @@ public:
     Eigenschaft<int32_t> Interval;  // milliseconds
     std::function<void()> onTick;
 
-    // Toolkit internals.
+private:
+    friend class Screen;     // resets its timers as it loads
+    friend class EventLoop;  // ticks them on the beat
+
     void zuruecksetzen();
     bool faelligUm(double zeit) const;
     void ticken(double zeit);
@@ -29,7 +33,6 @@ public:
     void geaendert(Aspekt) override;
     static const std::vector<Timer*>& alle();
 
-private:
     Screen& screen_;
     const TimerDesign design_;
     double faellig_ = 0;  // beat clock time of the next tick

@@ -139,8 +139,7 @@ void VirtuelleZeit::zuruecksetzen() {
 
 void VirtuelleZeit::beenden() {
     beendet = true;
-    auto screens = Screen::alle();
-    for (auto it = screens.rbegin(); it != screens.rend(); ++it) (*it)->unload();
+    EventLoop::beenden();
 }
 
 void VirtuelleZeit::fensterZeigen(QWidget& fenster, bool maximiert, bool zentriert) {

@@ -6,8 +6,7 @@
 #include <QPainter>
 #include <climits>
 
-#include "toolkit/control.h"
-#include "toolkit/screen.h"
+#include "toolkit/zugang.h"
 
 namespace tk::detail {
 
@@ -68,17 +67,21 @@ void Fenster::keyPressEvent(QKeyEvent* e) {
     // With key preview the screen has already seen a key meant for one of its controls.
     QWidget* fokus = focusWidget();
     bool schonGesehen = screen_.design().keyPreview && fokus && fokus != this;
-    if (!schonGesehen) screen_.tasteEmpfangen(klassischerCode(e->key()));
+    if (!schonGesehen) Zugang::tasteEmpfangen(screen_, klassischerCode(e->key()));
+}
+
+void Fenster::vorschau(int keyCode) {
+    if (screen_.design().keyPreview) Zugang::tasteEmpfangen(screen_, keyCode);
 }
 
 void Fenster::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    screen_.groesseEmpfangen(width(), height());
+    Zugang::groesseEmpfangen(screen_, width(), height());
 }
 
 void Fenster::closeEvent(QCloseEvent* e) {
     e->ignore();  // the unload hides the window
-    screen_.schliessen();
+    Zugang::schliessenEmpfangen(screen_);
 }
 
 bool Tastenvorschau::eventFilter(QObject* ziel, QEvent* e) {
@@ -86,13 +89,8 @@ bool Tastenvorschau::eventFilter(QObject* ziel, QEvent* e) {
         auto* w = static_cast<QWidget*>(ziel);
         auto* fenster = qobject_cast<Fenster*>(w->window());
         // Only the first delivery, to the focused control, not its way up to the window.
-        if (fenster && w != fenster && w == fenster->focusWidget()) {
-            Screen* screen = nullptr;
-            for (Screen* s : Screen::alle())
-                if (s->fenster() == fenster) screen = s;
-            if (screen && screen->design().keyPreview)
-                screen->tasteEmpfangen(klassischerCode(static_cast<QKeyEvent*>(e)->key()));
-        }
+        if (fenster && w != fenster && w == fenster->focusWidget())
+            fenster->vorschau(klassischerCode(static_cast<QKeyEvent*>(e)->key()));
     }
     return QObject::eventFilter(ziel, e);
 }
@@ -107,11 +105,11 @@ Gemalt::Gemalt(Control& control, QWidget* parent) : QWidget(parent), control_(co
 
 void Gemalt::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    control_.malen(p);
+    Zugang::malen(control_, p);
 }
 
 void Gemalt::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) control_.geklickt();
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Zugang::geklickt(control_);
 }
 
 // --- Knopf -----------------------------------------------------------------
@@ -124,7 +122,7 @@ Knopf::Knopf(Control& control, QWidget* parent) : QPushButton(parent) {
         pal.setColor(QPalette::ButtonText, Qt::black);
         setPalette(pal);
     }
-    connect(this, &QPushButton::clicked, this, [&control] { control.geklickt(); });
+    connect(this, &QPushButton::clicked, this, [&control] { Zugang::geklickt(control); });
 }
 
 namespace {
@@ -175,14 +173,14 @@ void faerben(QWidget* w, const Design& d) {
 }
 }  // namespace
 
-Zeile::Zeile(TextBox& box, QWidget* parent) : QLineEdit(parent), box_(box) {
+Zeile::Zeile(TextBox& box, const std::string& text, QWidget* parent) : QLineEdit(parent), box_(box) {
     faerben(this, box.design());
-    setText(QString::fromStdString(box.Text.intern()));
+    setText(QString::fromStdString(text));
     setContextMenuPolicy(Qt::NoContextMenu);
     setDragEnabled(false);
     setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this,
-            [this](const QString& text) { box_.textVomWidget(text.toStdString()); });
+            [this](const QString& text) { Zugang::textVomWidget(box_, text.toStdString()); });
 }
 
 int Zeile::platz() const {
@@ -212,25 +210,24 @@ void Zeile::mousePressEvent(QMouseEvent* e) {
 void Zeile::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::MiddleButton) return;
     QLineEdit::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton) box_.geklickt();
+    if (e->button() == Qt::LeftButton) Zugang::geklickt(box_);
 }
 
-Mehrzeilig::Mehrzeilig(TextBox& box, QWidget* parent) : QPlainTextEdit(parent), box_(box) {
+Mehrzeilig::Mehrzeilig(TextBox& box, const std::string& text, QWidget* parent) : QPlainTextEdit(parent), box_(box) {
     faerben(this, box.design());
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(true);  // as in classic forms, so the keyboard can leave the box; Enter still breaks the line
-    QString text = QString::fromStdString(box.Text.intern());
-    setPlainText(text.replace("\r\n", "\n"));
+    setPlainText(QString::fromStdString(text).replace("\r\n", "\n"));
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        box_.textVomWidget(toPlainText().replace('\n', "\r\n").toStdString());
+        Zugang::textVomWidget(box_, toPlainText().replace('\n', "\r\n").toStdString());
     });
 }
 
 void Mehrzeilig::mouseReleaseEvent(QMouseEvent* e) {
     QPlainTextEdit::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton) box_.geklickt();
+    if (e->button() == Qt::LeftButton) Zugang::geklickt(box_);
 }
 
 }  // namespace tk::detail

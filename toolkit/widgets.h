@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <string>
 
 #include "toolkit/design.h"
 
@@ -27,6 +28,8 @@ class Fenster : public QWidget {
     Q_OBJECT
 public:
     Fenster(Screen& screen, Qt::WindowFlags flags);
+    // A key on its way to one of the screen's controls, for a screen with key preview.
+    void vorschau(int keyCode);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -66,7 +69,7 @@ protected:
 class Zeile : public QLineEdit {
     Q_OBJECT
 public:
-    Zeile(TextBox& box, QWidget* parent);
+    Zeile(TextBox& box, const std::string& text, QWidget* parent);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -81,7 +84,7 @@ private:
 class Mehrzeilig : public QPlainTextEdit {
     Q_OBJECT
 public:
-    Mehrzeilig(TextBox& box, QWidget* parent);
+    Mehrzeilig(TextBox& box, const std::string& text, QWidget* parent);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;

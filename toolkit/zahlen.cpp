@@ -7,6 +7,8 @@
 #include <deque>
 #include <random>
 
+#include "toolkit/testtreiber.h"
+
 namespace tk {
 
 namespace {

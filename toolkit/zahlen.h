@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tk {
 
@@ -51,11 +50,5 @@ int16_t Summe16Begrenzt(int a, int b);
 float Zufall();
 void ZufallSaeen(uint32_t seed);
 void ZufallSaeenAusUhr();
-
-// For tests, so that games repeat: while a seed is set, seeding from the clock
-// takes it instead; and the next draws of Zufall() give `werte` in order
-// (each in [0, 1)) before the generator goes on. Both replace what was set before.
-void ZufallSaatStattUhr(std::optional<uint32_t> saat);
-void ZufallVorgeben(std::vector<float> werte);
 
 }  // namespace tk

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The test driver: what a test does as a player would and what it looks at,
+// and the hooks that make a game repeatable. Tests and benchmarks link it;
+// the game never does.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "toolkit/design.h"
+
+namespace tk {
+
+class Control;
+class Screen;
+class TextBox;
+
+// A mouse click on the control, delivered as the window system would: to
+// whatever takes the mouse at its centre. False when the player could not
+// click it (screen not in front, control hidden or covered).
+bool klick(Control& control);
+// Types the characters into the box; it takes the focus first.
+void tippen(TextBox& box, const std::string& zeichen);
+// A key pressed and released while the screen is in front.
+void taste(Screen& screen, int keyCode);
+// A key held down: its press, `wiederholungen` repeats of the keyboard (each a
+// release and a press marked as repeated, as X11 sends them), its release.
+// Keys reach the screen only while it is in front.
+void halten(Screen& screen, int keyCode, int wiederholungen);
+// Closing the window with its close box or the window manager.
+void schliessen(Screen& screen);
+
+// Loaded, shown, and no other screen or message box in front of it, so that
+// it takes the player's clicks and keys.
+bool vorne(const Screen& screen);
+// The colour a player sees at pixel (x, y) of the client area.
+Farbe pixel(const Screen& screen, int x, int y);
+// The control that has the keyboard focus, if any.
+Control* fokus(const Screen& screen);
+bool hatFokus(const Control& control);
+
+// Told when code touches a control or timer of an unloaded screen, instead of
+// the debug build's abort.
+using Verletzungsmelder = void (*)(const std::string&);
+void setzeVerletzungsmelder(Verletzungsmelder);
+
+// So that games repeat: while a seed is set, seeding from the clock takes it
+// instead; and the next draws of Zufall() give `werte` in order (each in
+// [0, 1)) before the generator goes on. Both replace what was set before.
+void ZufallSaatStattUhr(std::optional<uint32_t> saat);
+void ZufallVorgeben(std::vector<float> werte);
+
+}  // namespace tk

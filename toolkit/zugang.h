@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// How the Qt side of the toolkit reaches the plumbing of screens, controls and
+// pictures: the widgets behind them, the drivers and the test driver. Game code
+// cannot include it (it needs Qt).
+#include <string>
+#include <vector>
+
+#include "toolkit/bild.h"
+#include "toolkit/control.h"
+#include "toolkit/screen.h"
+#include "toolkit/widgets.h"
+
+namespace tk {
+
+// Code touched a control or timer of an unloaded screen: a reporter that a test
+// installed hears it; without one, debug builds abort and others carry on safely.
+void meldeVerletzung(const std::string& was);
+
+namespace detail {
+
+struct Zugang {
+    // Nothing while the screen is unloaded.
+    static QWidget* widget(const Control& c) { return c.widget_; }
+    static Fenster* fenster(const Screen& s) { return s.fenster_; }
+    static Screen& screen(const Control& c) { return c.screen_; }
+
+    static const std::vector<Control*>& controls(const Screen& s) { return s.controls_; }
+    static bool vorne(const Screen& s) { return s.vorne(); }
+    static const QPixmap* pixmap(const Bild& b) { return b.pixmap_.get(); }
+
+    // What the widgets report.
+    static void malen(const Control& c, QPainter& p) { c.malen(p); }
+    static void geklickt(Control& c) { c.geklickt(); }
+    static void textVomWidget(TextBox& box, const std::string& text) { box.textVomWidget(text); }
+    static void tasteEmpfangen(Screen& s, int keyCode) { s.tasteEmpfangen(keyCode); }
+    static void groesseEmpfangen(Screen& s, int breite, int hoehe) { s.groesseEmpfangen(breite, hoehe); }
+    static void schliessenEmpfangen(Screen& s) { s.schliessenEmpfangen(); }
+};
+
+}  // namespace detail
+}  // namespace tk
