@@ -38,14 +38,18 @@ int16_t Punktzahl(std::string_view zeile) {
 }
 
 // A name is one line of the file, whatever was typed.
-std::string Namenszeile(std::string name) {
-    size_t i = 0;
-    while ((i = name.find_first_of("\r\n", i)) != std::string::npos) {
-        size_t laenge = name.compare(i, 2, "\r\n") == 0 ? 2 : 1;
-        name.replace(i, laenge, " ");
-        ++i;
+std::string Namenszeile(std::string_view name) {
+    std::string zeile;
+    zeile.reserve(name.size() + 2);
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (name[i] != '\r' && name[i] != '\n') {
+            zeile += name[i];
+            continue;
+        }
+        zeile += ' ';  // CR LF is one line end, so one blank
+        if (name[i] == '\r' && i + 1 < name.size() && name[i + 1] == '\n') ++i;
     }
-    return name + "\r\n";
+    return zeile + "\r\n";
 }
 
 // The blank stands where a minus would.
