@@ -223,8 +223,13 @@ void Form1::Explodieren() {
     Bomber.Enabled = false;
 }
 
+Form1::Timerschalter Form1::LaufendeTimer() const {
+    return {.Bomber = Bomber.Enabled, .Kanone = Kanone.Enabled, .ExE = ExE.Enabled, .Uhr = Uhr.Enabled,
+            .Timer1 = Timer1.Enabled};
+}
+
 void Form1::TimerAnhalten() {
-    TimerStand = {Bomber.Enabled, Kanone.Enabled, ExE.Enabled, Uhr.Enabled, Timer1.Enabled};
+    TimerStand = LaufendeTimer();
     Bomber.Enabled = false;
     Kanone.Enabled = false;
     ExE.Enabled = false;
@@ -233,9 +238,9 @@ void Form1::TimerAnhalten() {
 }
 
 void Form1::TimerFortsetzen() {
-    Bomber.Enabled = TimerStand[0];
-    Kanone.Enabled = TimerStand[1];
-    ExE.Enabled = TimerStand[2];
-    Uhr.Enabled = TimerStand[3];
-    Timer1.Enabled = TimerStand[4];
+    Bomber.Enabled = TimerStand.Bomber;
+    Kanone.Enabled = TimerStand.Kanone;
+    ExE.Enabled = TimerStand.ExE;
+    Uhr.Enabled = TimerStand.Uhr;
+    Timer1.Enabled = TimerStand.Timer1;
 }

@@ -63,6 +63,12 @@ public:
     int16_t BombeSchritt = 0;        // sideways step of the bomb, positive to the right
     int16_t BombeBremse = 0;         // taken off BombeSchritt after each step
 
+    // Which of the five timers run: remembered while a modal screen is open over the field.
+    struct Timerschalter {
+        bool Bomber = false, Kanone = false, ExE = false, Uhr = false, Timer1 = false;
+        bool operator==(const Timerschalter&) const = default;
+    };
+    Timerschalter LaufendeTimer() const;
     void TimerAnhalten();
     void TimerFortsetzen();
 
@@ -84,6 +90,6 @@ private:
     void KanoneLaden();
     void Explodieren();
 
-    std::array<bool, 5> TimerStand{};  // Bomber, Kanone, ExE, Uhr, Timer1
+    Timerschalter TimerStand;
     Program& program;
 };

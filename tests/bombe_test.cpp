@@ -66,7 +66,7 @@ TEST_F(FeldTest, EineBombeAufDemMonsterBeendetDasSpiel) {
                 EXPECT_TRUE(f.Explosion.Visible());
                 EXPECT_EQ(f.Explosion.Left(), trefferLinks - 240);  // centred on the bomb
                 EXPECT_EQ(f.Explosion.Top(), trefferOben - 180);
-                EXPECT_EQ(timer(), std::vector<bool>(5, false));
+                EXPECT_EQ(timer(), Laufend{});
                 klick(program->gameOver.Ende);
             });
             schlaege(1);
@@ -92,7 +92,7 @@ TEST_F(FeldTest, EineBombeAufDemBalkenExplodiertVierhundertMillisekundenWaehrend
         EXPECT_TRUE(f.Explosion.Visible());
         EXPECT_EQ(f.Explosion.Left(), 20000.0f - 240);
         EXPECT_EQ(f.Explosion.Top(), f.Balken.Top() - 1095 - 180);
-        EXPECT_EQ(timer(), (std::vector<bool>{false, true, true, true, true}));
+        EXPECT_EQ(timer(), (Laufend{.Kanone = true, .ExE = true, .Uhr = true, .Timer1 = true}));
         EXPECT_EQ(f.Kanone.Interval(), 4960);  // 0.99 * 4000 + 1000
 
         schlaege(25);  // 390.6 ms
@@ -123,7 +123,7 @@ TEST_F(FeldTest, EineBombeDieAllesVerfehltVerschwindetUntenUndDieNaechsteFolgt) 
         schlaege(1);
         EXPECT_FALSE(f.Bombe.Visible());
         EXPECT_FALSE(f.Explosion.Visible());
-        EXPECT_EQ(timer(), (std::vector<bool>{false, true, false, true, true}));
+        EXPECT_EQ(timer(), (Laufend{.Kanone = true, .Uhr = true, .Timer1 = true}));
         EXPECT_EQ(f.Kanone.Interval(), 1000);
         schlaege(63);
         EXPECT_FALSE(f.Bombe.Visible());

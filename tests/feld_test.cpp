@@ -53,7 +53,7 @@ TEST_F(FeldTest, NachDemLadenLiegtDerBalkenUntenUndDasGewaehlteMonsterStehtDarau
             EXPECT_FALSE(f.Pausenanzeige.Visible());
             EXPECT_FALSE(f.Bombe.Visible());
             EXPECT_FALSE(f.Explosion.Visible());
-            EXPECT_EQ(timer(), (std::vector<bool>{false, false, false, true, true}));
+            EXPECT_EQ(timer(), (Laufend{.Uhr = true, .Timer1 = true}));
             EXPECT_EQ(f.kringlo[7].Left(), 4680.0f);  // the kringlos start from their design places
             EXPECT_EQ(f.kringlo[7].Top(), 2160.0f);
             for (int16_t tempo : f.Tempo) {
@@ -164,7 +164,7 @@ TEST_F(FeldTest, EinBalkenNichtBreiterAlsDasMonsterVerliertSofort) {
                     gameOverGezeigt = true;
                     EXPECT_TRUE(f.geladen());
                     EXPECT_EQ(f.Balken.Width(), 1500.0f);
-                    EXPECT_EQ(timer(), std::vector<bool>(5, false));
+                    EXPECT_EQ(timer(), Laufend{});
                     for (int i = 0; i < 3; ++i) EXPECT_EQ(f.kringlo[i].Top(), vorher[i] + f.Tempo[i]);
                     for (int i = 4; i < 8; ++i) EXPECT_EQ(f.kringlo[i].Top(), vorher[i]);  // the tick stopped
                     GameOver& g = program->gameOver;

@@ -29,7 +29,7 @@ TEST_F(FeldTest, NachSechzigSekundenPausiertLevelEinsOhneDassDieKanoneSchiesst) 
             EXPECT_FALSE(f.Bombe.Visible());
             EXPECT_EQ(f.Pausenanzeige.Visible(), s == 0);
         }
-        EXPECT_EQ(timer(), std::vector<bool>(5, false));
+        EXPECT_EQ(timer(), Laufend{});
         EXPECT_EQ(f.Levelanzeige.Caption(), "  Level: 1");
 
         // The kringlos stand still, the cannon stays quiet, the monster still walks.
@@ -43,7 +43,7 @@ TEST_F(FeldTest, NachSechzigSekundenPausiertLevelEinsOhneDassDieKanoneSchiesst) 
         EXPECT_EQ(f.Monster.Left(), links - 200);
 
         taste(f, Taste::Enter);  // no shop in the pause
-        EXPECT_EQ(timer(), std::vector<bool>(5, false));
+        EXPECT_EQ(timer(), Laufend{});
         EXPECT_TRUE(f.Pausenanzeige.Visible());
     });
 }
@@ -58,7 +58,7 @@ TEST_F(FeldTest, DieLeertasteStartetLevelZweiMitSechzigSekundenUndScharferKanone
         EXPECT_EQ(f.Levelanzeige.Caption(), "Level: 2");
         EXPECT_EQ(f.Zeitanzeige.Caption(), "Zeit: 60sec");
         EXPECT_FALSE(f.Pausenanzeige.Visible());
-        EXPECT_EQ(timer(), (std::vector<bool>{false, true, false, true, true}));
+        EXPECT_EQ(timer(), (Laufend{.Kanone = true, .Uhr = true, .Timer1 = true}));
         EXPECT_EQ(f.Kanone.Interval(), 2000);  // 0.25 * 4000 + 1000
 
         schlaege(1);  // the kringlos fall on from where they stopped
@@ -86,7 +86,7 @@ TEST_F(FeldTest, LeertasteWaehrendDesSpielsAendertNichts) {
         EXPECT_EQ(f.Level, 1);
         EXPECT_EQ(f.Levelanzeige.Caption(), "  Level: 1");
         EXPECT_EQ(f.Zeitanzeige.Caption(), "Zeit: 59sec");
-        EXPECT_EQ(timer(), (std::vector<bool>{false, false, false, true, true}));
+        EXPECT_EQ(timer(), (Laufend{.Uhr = true, .Timer1 = true}));
     });
 }
 
@@ -108,7 +108,7 @@ TEST_F(FeldTest, AmEndeVonLevelZweiKommtDerGewinnbildschirmUeberDemStehendenFeld
             EXPECT_EQ(f.Zeitanzeige.Caption(), "Zeit: 0sec");
             const int16_t punkte = program->form1.Punkte;
             EXPECT_EQ(f.Punkteanzeige.Caption(), "Punkte: " + std::to_string(punkte));
-            EXPECT_EQ(timer(), std::vector<bool>(5, false));
+            EXPECT_EQ(timer(), Laufend{});
             auto stand = hoehen(f);
             float bombe = f.Bombe.Top;
             zeit().advance(3000);
@@ -136,11 +136,11 @@ TEST_F(FeldTest, EnterOeffnetDenKioskMitStehendemFeldUndDanachGehtEsWeiter) {
         bombeWerfen(0.9f, 0.3f);
         schlaege(2);
         const auto vorher = timer();
-        ASSERT_EQ(vorher, (std::vector<bool>{true, false, false, true, true}));
+        ASSERT_EQ(vorher, (Laufend{.Bomber = true, .Uhr = true, .Timer1 = true}));
         const float bombe = f.Bombe.Top;
         zeit().wenn(program->kiosk, [&] {
             kioskGezeigt = true;
-            EXPECT_EQ(timer(), std::vector<bool>(5, false));
+            EXPECT_EQ(timer(), Laufend{});
             zeit().advance(2000);
             EXPECT_EQ(f.Bombe.Top(), bombe);
             EXPECT_EQ(f.Zeitanzeige.Caption(), "Zeit: 59sec");
@@ -160,12 +160,12 @@ TEST_F(FeldTest, TimerAnhaltenUndFortsetzenStelltJedenZustandWiederHer) {
     struct Fall {
         const char* name;
         std::function<void()> vorbereiten;
-        std::vector<bool> erwartet;  // Bomber, Kanone, ExE, Uhr, Timer1
+        Laufend erwartet;
     } faelle[] = {
-        {"Level 1", [] {}, {false, false, false, true, true}},
-        {"Pause", [this] { bisZurPause(); }, {false, false, false, false, false}},
-        {"Kanone wartet", [this] { levelZwei(); }, {false, true, false, true, true}},
-        {"Bombe fliegt", [this] { levelZwei(); bombeWerfen(0.2f, 0.2f); }, {true, false, false, true, true}},
+        {"Level 1", [] {}, {.Uhr = true, .Timer1 = true}},
+        {"Pause", [this] { bisZurPause(); }, {}},
+        {"Kanone wartet", [this] { levelZwei(); }, {.Kanone = true, .Uhr = true, .Timer1 = true}},
+        {"Bombe fliegt", [this] { levelZwei(); bombeWerfen(0.2f, 0.2f); }, {.Bomber = true, .Uhr = true, .Timer1 = true}},
         {"Explosion und Kanone wartet",
          [this] {
              levelZwei();
@@ -175,7 +175,7 @@ TEST_F(FeldTest, TimerAnhaltenUndFortsetzenStelltJedenZustandWiederHer) {
              f.Bombe.Top = f.Balken.Top() - 1095 - 320;
              schlaege(1);
          },
-         {false, true, true, true, true}},
+         {.Kanone = true, .ExE = true, .Uhr = true, .Timer1 = true}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -184,7 +184,7 @@ TEST_F(FeldTest, TimerAnhaltenUndFortsetzenStelltJedenZustandWiederHer) {
             ASSERT_EQ(timer(), fall.erwartet);
             const int kanone = feld().Kanone.Interval;
             feld().TimerAnhalten();
-            EXPECT_EQ(timer(), std::vector<bool>(5, false));
+            EXPECT_EQ(timer(), Laufend{});
             feld().TimerFortsetzen();
             EXPECT_EQ(timer(), fall.erwartet);
             EXPECT_EQ(feld().Kanone.Interval(), kanone);

@@ -3,8 +3,9 @@
 // player does, and the test plays it on virtual time.
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "tests/testumgebung.h"
 #include "toolkit/eventloop.h"
@@ -53,15 +54,22 @@ protected:
     // Right after levelZwei: the cannon throws with these two draws (side, step).
     void bombeWerfen(float seite, float schritt) {
         schlaege(63);
-        tk::ZufallVorgeben({seite, schritt});  // the throw comes first on its beat
+        tk::ZufallVorgeben({seite, schritt});  // Kanone, declared before Timer1, ticks first on its beat
         schlaege(1);
         ASSERT_TRUE(feld().Bomber.Enabled());
         ASSERT_TRUE(feld().Bombe.Visible());
     }
 
-    // Bomber, Kanone, ExE, Uhr, Timer1.
-    std::vector<bool> timer() {
-        Form1& f = feld();
-        return {f.Bomber.Enabled, f.Kanone.Enabled, f.ExE.Enabled, f.Uhr.Enabled, f.Timer1.Enabled};
-    }
+    using Laufend = Form1::Timerschalter;
+    Laufend timer() { return feld().LaufendeTimer(); }
 };
+
+// Names the timers that run, for a failing comparison.
+inline void PrintTo(const Form1::Timerschalter& t, std::ostream* os) {
+    *os << "{";
+    const char* trenner = "";
+    for (auto [an, name] : {std::pair{t.Bomber, "Bomber"}, {t.Kanone, "Kanone"}, {t.ExE, "ExE"}, {t.Uhr, "Uhr"},
+                            {t.Timer1, "Timer1"}})
+        if (an) *os << std::exchange(trenner, ", ") << name;
+    *os << "}";
+}
