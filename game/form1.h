@@ -14,6 +14,8 @@ class Form1 : public tk::Screen {
 public:
     explicit Form1(Program& program);
 
+    // Timers due on the same beat tick in the order declared here, and the game depends on it:
+    // the cannon throws before the kringlos fall, and the last second stops the fall at once.
     tk::Timer Kanone{this, {.interval = 0, .enabled = false}};  // wait before the next bomb
     tk::Timer ExE{this, {.interval = 400, .enabled = false}};   // explosion shown
     tk::Timer Bomber{this, {.interval = 1, .enabled = false}};  // bomb flight

@@ -42,7 +42,7 @@ protected:
     // Called as a nested loop starts; the virtual driver posts the player's first step into it.
     virtual void modalBegonnen(Screen&, QEventLoop&) {}
     virtual void meldungBegonnen(QMessageBox&) {}
-    // One beat at its nominal time: every due timer ticks once, in a fixed order.
+    // One beat at its nominal time: every due timer ticks once, in the order of their construction.
     void schlag(double zeit);
 
 private:

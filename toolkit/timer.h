@@ -1,5 +1,7 @@
 #pragma once
 // A timer of a screen, ticking on the 64 Hz beat while enabled and its screen is loaded.
+// Timers due on the same beat tick in the order they were constructed, which for
+// the timers of one screen is the order of their declaration.
 #include <cstdint>
 #include <functional>
 #include <vector>
