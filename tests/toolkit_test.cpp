@@ -63,6 +63,11 @@ protected:
     }
 };
 
+// A design table with a row too few or too many for its control array does not compile.
+template <int N>
+constexpr bool ausZweiZeilen = requires(Screen* s) { ControlArray<Label, N>(s, {Design{}, Design{}}); };
+static_assert(ausZweiZeilen<2> && !ausZweiZeilen<1> && !ausZweiZeilen<3>);
+
 class ToolkitTest : public ::testing::Test {
 protected:
     // On a beat, so that the counts of beats below hold whatever ran before.

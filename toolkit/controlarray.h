@@ -1,9 +1,7 @@
 #pragma once
 // Controls that share one handler, which receives the element's index.
-#include <cassert>
 #include <concepts>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -14,9 +12,10 @@ namespace tk {
 template <class C, int N>
 class ControlArray {
 public:
-    template <class Owner>
-    ControlArray(Owner* owner, std::initializer_list<Design> rows) {
-        assert(rows.size() == N);
+    // One row per element: a table with a row too many or too few does not compile.
+    template <class Owner, int Zeilen>
+        requires(Zeilen == N)
+    ControlArray(Owner* owner, const Design (&rows)[Zeilen]) {
         for (const Design& row : rows) elemente_.push_back(std::make_unique<C>(owner, row));
     }
 
