@@ -4,10 +4,12 @@
 // to 3840 x 2160; time runs while a message box is open, for as long as the
 // player reads it; after every step the invariants are checked.
 // KRINGLO_ZUFALLSSPIELE sets the number of games, KRINGLO_ZUFALLSSAAT the
-// seed (random otherwise, and printed, so that a failing run can be replayed).
+// seed: a number, or "neu" for a fresh one. Without it every run plays the same
+// games, so that a failure repeats; the seed is printed so that any run can be replayed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +18,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/highscoreform.h"
@@ -38,9 +41,25 @@ std::optional<std::string> inhaltVon(const fs::path& pfad) {
     return std::string(std::istreambuf_iterator<char>(datei), {});
 }
 
-unsigned long umgebung(const char* name, unsigned long sonst) {
+// A whole number from the environment, `sonst` where it is unset, nothing where it is no number.
+template <class Zahl>
+std::optional<Zahl> umgebung(const char* name, Zahl sonst) {
     const char* wert = std::getenv(name);
-    return wert && *wert ? std::strtoul(wert, nullptr, 10) : sonst;
+    if (!wert || !*wert) return sonst;
+    const std::string_view text = wert;
+    Zahl zahl{};
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), zahl);
+    if (fehler != std::errc{} || ende != text.data() + text.size()) return std::nullopt;
+    return zahl;
+}
+
+// Changed only by hand, to let every run from then on play other games.
+constexpr uint32_t FesteSaat = 20261213;
+
+std::optional<uint32_t> saatAusUmgebung() {
+    const char* wert = std::getenv("KRINGLO_ZUFALLSSAAT");
+    if (wert && std::string_view(wert) == "neu") return std::random_device{}();
+    return umgebung<uint32_t>("KRINGLO_ZUFALLSSAAT", FesteSaat);
 }
 
 // What a player may type: letters, digits, signs, umlauts, blanks, an emoji.
@@ -479,14 +498,17 @@ private:
 }  // namespace
 
 TEST_F(Zufallsspiel, VieleSpieleMitZufaelligenTastenKlicksUndEinkaeufen) {
-    const uint32_t saat = static_cast<uint32_t>(umgebung("KRINGLO_ZUFALLSSAAT", std::random_device{}()));
-    const unsigned long anzahl = umgebung("KRINGLO_ZUFALLSSPIELE", 100);
-    SCOPED_TRACE("KRINGLO_ZUFALLSSAAT=" + std::to_string(saat));
-    spielen(anzahl, saat);
-    std::cout << "Zufallsspiel: seed " << saat << ", " << spiele << " games (" << gewonnen << " won, " << verloren
+    const std::optional<uint32_t> saat = saatAusUmgebung();
+    const std::optional<unsigned long> anzahl = umgebung("KRINGLO_ZUFALLSSPIELE", 100ul);
+    ASSERT_TRUE(saat) << "KRINGLO_ZUFALLSSAAT is a number from 0 to 4294967295 or \"neu\"";
+    ASSERT_TRUE(anzahl) << "KRINGLO_ZUFALLSSPIELE is a number of games";
+    std::cout << "Zufallsspiel: KRINGLO_ZUFALLSSAAT=" << *saat << std::endl;  // before a crash can hide it
+    SCOPED_TRACE("KRINGLO_ZUFALLSSAAT=" + std::to_string(*saat));
+    spielen(*anzahl, *saat);
+    std::cout << "Zufallsspiel: seed " << *saat << ", " << spiele << " games (" << gewonnen << " won, " << verloren
               << " lost, " << abgebrochen << " abandoned), " << schritte << " steps, " << ticks << " timer ticks, "
               << sekunden << " s of play, " << kioskBesuche << " shop visits, " << einkaeufe << " purchases, "
               << kioskUnterMeldung << " shops gone under a message box, "
               << dateiWechsel << " files put in place by hand\n";
-    EXPECT_EQ(spiele, anzahl);
+    EXPECT_EQ(spiele, *anzahl);
 }
