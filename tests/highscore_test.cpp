@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,11 +25,6 @@ using highscoreform::Beispieltabelle;
 using highscoreform::Kurzform;
 using highscoreform::Zeilen;
 
-std::string inhaltVon(const fs::path& pfad) {
-    std::ifstream datei(pfad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(datei), {}};
-}
-
 void schreibe(const fs::path& pfad, const std::string& inhalt) {
     std::ofstream(pfad, std::ios::binary) << inhalt;
 }
@@ -42,20 +38,20 @@ protected:
     // action the player leaves the won screen with "Zur Startseite".
     void gewinnen(const std::string& name, int16_t punkte, std::function<void()> aufDemSiegerbild = {}) {
         Program& p = *program;
-        zeit().wenn(p.startseite, [&p, name] {
-            p.startseite.Spielername.Text = name;
-            p.form1.showModal();
-            p.startseite.unload();
-        });
-        zeit().wenn(p.form1, [&p, punkte] {
-            p.form1.Punkte = punkte;
-            p.gewonnen.showModal();
-            p.form1.unload();
-        });
         if (!aufDemSiegerbild) aufDemSiegerbild = [&p] { EXPECT_TRUE(klick(p.gewonnen.zurück)); };
-        zeit().wenn(p.gewonnen, aufDemSiegerbild);
-        p.startseite.showModal();
-        EXPECT_FALSE(p.gewonnen.geladen());
+        auto gezeigt = std::make_shared<bool>(false);  // an action left over must not dangle
+        zeit().wenn(p.gewonnen, [gezeigt, aufDemSiegerbild] {
+            *gezeigt = true;
+            aufDemSiegerbild();
+        });
+        spielStarten(
+            [&p, punkte] {
+                p.form1.Punkte = punkte;
+                p.gewonnen.showModal();
+                p.form1.unload();
+            },
+            name);
+        EXPECT_TRUE(*gezeigt) << "no won screen";
     }
 
     // What the list shows, row by row, as "name:points".
@@ -159,21 +155,17 @@ TEST_F(HighscoreTest, SehrLangeZeilenWerdenGelesenUndGeschrieben) {
 TEST_F(HighscoreTest, EinGescheitertesSchreibenLaesstDieAlteDateiUndSagtEs) {
     std::string alt = Beispieltabelle();
     schreibe(datei(), alt);
-    zeit().wenn(program->startseite, [&] {
-        program->startseite.Spielername.Text = "Anna";
-        program->form1.showModal();
-        program->startseite.unload();
-    });
-    zeit().wenn(program->form1, [&] {
-        program->form1.Punkte = 1000;
-        {
-            VolleFestplatte voll;
-            program->gewonnen.showModal();
-        }
-        program->form1.unload();
-    });
     zeit().wenn(program->gewonnen, [&] { EXPECT_TRUE(klick(program->gewonnen.zurück)); });
-    program->startseite.showModal();
+    spielStarten(
+        [&] {
+            program->form1.Punkte = 1000;
+            {
+                VolleFestplatte voll;
+                program->gewonnen.showModal();
+            }
+            program->form1.unload();
+        },
+        "Anna");
 
     EXPECT_EQ(inhaltVon(datei()), alt);
     ASSERT_EQ(zeit().meldungen.size(), 1u);

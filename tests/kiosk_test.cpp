@@ -29,19 +29,12 @@ protected:
     // Start page, field and shop as in a game; `imKiosk` plays the shop with `punkte` on the field,
     // `danach` runs on the field once the shop has closed.
     void einkaufen(int16_t punkte, std::function<void()> imKiosk, std::function<void()> danach = {}) {
-        zeit().wenn(program->startseite, [this] {
-            program->startseite.Monster.Picture = tk::Bild("monster0.png");
-            feld().showModal();
-            program->startseite.unload();
-        });
-        zeit().wenn(feld(), [this, punkte, danach] {
+        zeit().wenn(kiosk(), std::move(imKiosk));
+        spielStarten([this, punkte, danach] {
             feld().Punkte = punkte;
             taste(feld(), tk::Taste::Enter);  // as in a game: the field stands still meanwhile
             if (danach) danach();
-            feld().unload();
         });
-        zeit().wenn(kiosk(), std::move(imKiosk));
-        program->startseite.showModal();
     }
 
     void klicks(int angebot, int wieOft) {
@@ -355,12 +348,16 @@ TEST_F(KioskTest, DasSpielStehtImKioskStillUndGehtDanachMitDerBombeWeiter) {
     };
     Stand vorher{};
     float breite = 0;
-    zeit().wenn(program->startseite, [&] {
-        program->startseite.Monster.Picture = tk::Bild("monster0.png");
-        feld().showModal();
-        program->startseite.unload();
+    zeit().wenn(kiosk(), [&] {
+        for (tk::Timer* t : {&feld().Bomber, &feld().Kanone, &feld().ExE, &feld().Uhr, &feld().Timer1})
+            EXPECT_FALSE(t->Enabled);
+        zeit().advance(3000);
+        gleich(stand(), vorher);
+        klicks(0, 1);
+        ASSERT_TRUE(klick(kiosk().Kaufen));
+        EXPECT_EQ(fahrtZuEnde(), 49);
     });
-    zeit().wenn(feld(), [&] {
+    spielStarten([&] {
         feld().Zeit = 1;
         zeit().advance(1000);  // level 1 runs out: the pause
         ASSERT_TRUE(feld().Pausenanzeige.Visible);
@@ -385,19 +382,7 @@ TEST_F(KioskTest, DasSpielStehtImKioskStillUndGehtDanachMitDerBombeWeiter) {
         zeit().advance(tk::EventLoop::Taktdauer);
         EXPECT_EQ(feld().Bombe.Top(), vorher.bombeOben + 320);  // on from where it stood
         EXPECT_NE(feld().kringlo[0].Top(), vorher.kringlos[0]);
-        feld().unload();
     });
-    zeit().wenn(kiosk(), [&] {
-        for (tk::Timer* t : {&feld().Bomber, &feld().Kanone, &feld().ExE, &feld().Uhr, &feld().Timer1})
-            EXPECT_FALSE(t->Enabled);
-        zeit().advance(3000);
-        gleich(stand(), vorher);
-        klicks(0, 1);
-        ASSERT_TRUE(klick(kiosk().Kaufen));
-        EXPECT_EQ(fahrtZuEnde(), 49);
-    });
-    program->startseite.showModal();
-    EXPECT_FALSE(kiosk().geladen());
 }
 
 // "Sorry!" while the cart drives off: the box stays up until OK, the shop

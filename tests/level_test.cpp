@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/spielfeld.h"
@@ -115,10 +113,9 @@ TEST_F(FeldTest, AmEndeVonLevelZweiKommtDerGewinnbildschirmUeberDemStehendenFeld
             EXPECT_EQ(hoehen(f), stand);
             EXPECT_EQ(f.Bombe.Top(), bombe);
             EXPECT_EQ(program->form1.Punkte, punkte);
-            std::stringstream datei;
-            datei << std::ifstream(verzeichnis.pfad() / "highscore.txt", std::ios::binary).rdbuf();
             const std::string eintrag = "Bea\r\n " + std::to_string(punkte) + "\r\n";
-            EXPECT_EQ(datei.str().substr(0, eintrag.size()), eintrag);  // the result is in the table
+            const std::string datei = inhaltVon(verzeichnis.pfad() / "highscore.txt");
+            EXPECT_EQ(datei.substr(0, eintrag.size()), eintrag);  // the result is in the table
             EXPECT_TRUE(klick(program->gewonnen.zurück));
         });
         zeit().advance(1000);

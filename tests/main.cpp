@@ -6,6 +6,9 @@
 #include <QtGlobal>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <random>
 
 #include <sys/resource.h>
@@ -30,6 +33,12 @@ TempVerzeichnis::TempVerzeichnis() {
 TempVerzeichnis::~TempVerzeichnis() {
     std::error_code egal;
     std::filesystem::remove_all(pfad_, egal);
+}
+
+std::string inhaltVon(const std::filesystem::path& pfad) {
+    std::ifstream datei(pfad, std::ios::binary);
+    if (!datei) ADD_FAILURE() << "cannot read " << pfad;
+    return {std::istreambuf_iterator<char>(datei), {}};
 }
 
 Umgebungsvariable::Umgebungsvariable(std::string name, const std::string& wert) : name_(std::move(name)) {
@@ -83,6 +92,25 @@ SpielTest::~SpielTest() {
     zeit().zuruecksetzen();
     tk::ZufallSaatStattUhr(std::nullopt);
     tk::ZufallVorgeben({});
+}
+
+void SpielTest::spielStarten(std::function<void()> imSpiel, const std::string& name, const std::string& monster) {
+    Startseite& start = program->startseite;
+    zeit().wenn(start, [this, &start, name, monster] {
+        start.Spielername.Text = name;
+        start.Monster.Picture = tk::Bild(monster);
+        program->MonsterGewaehlt = true;  // as the choice screen leaves it
+        EXPECT_TRUE(tk::klick(start.Start));
+        start.unload();
+    });
+    auto gespielt = std::make_shared<bool>(false);  // an action left over must not dangle
+    zeit().wenn(program->form1, [this, gespielt, imSpiel = std::move(imSpiel)] {
+        *gespielt = true;
+        imSpiel();
+        if (program->form1.geladen()) tk::taste(program->form1, tk::Taste::Escape);
+    });
+    start.showModal();
+    EXPECT_TRUE(*gespielt) << "\"Spiel Beginnen!\" started no game";
 }
 
 int main(int argc, char** argv) {

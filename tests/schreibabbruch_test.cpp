@@ -17,11 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string inhaltVon(const fs::path& pfad) {
-    std::ifstream datei(pfad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(datei), {}};
-}
-
 class Schreibabbruch : public SpielTest {
 protected:
     fs::path datei() const { return verzeichnis.pfad() / "highscore.txt"; }

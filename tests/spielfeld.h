@@ -17,21 +17,11 @@ protected:
 
     Form1& feld() { return program->form1; }
 
-    // Opens the field with `monster` chosen on the start page and plays `spiel`
-    // on it; a game still running afterwards is abandoned with Escape. The game
-    // starts on a beat, so from then on every beat is one fall tick.
+    // Plays `spiel` on a game started with `monster` chosen; it starts on a
+    // beat, so from then on every beat is one fall tick.
     void spielen(std::function<void()> spiel, const std::string& monster = "monster0.png") {
-        zeit().wenn(program->startseite, [this, monster] {
-            program->startseite.Monster.Picture = tk::Bild(monster);
-            zeit().advance(Takt - std::fmod(zeit().jetzt(), Takt));
-            program->form1.showModal();
-            program->startseite.unload();
-        });
-        zeit().wenn(program->form1, [this, spiel] {
-            spiel();
-            if (feld().geladen()) taste(feld(), tk::Taste::Escape);
-        });
-        program->startseite.showModal();
+        zeit().advance(Takt - std::fmod(zeit().jetzt(), Takt));
+        spielStarten(std::move(spiel), "Anna", monster);
     }
 
     void schlaege(int n) { zeit().advance(n * Takt); }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ public:
 private:
     std::filesystem::path pfad_;
 };
+
+// The bytes of a file; one that cannot be read fails the test and reads as empty.
+std::string inhaltVon(const std::filesystem::path& pfad);
 
 // While it lives, the process acts as an unprivileged user where it runs as
 // root, so that directory permissions bind as they do for a player. POSIX only.
@@ -62,6 +66,12 @@ class SpielTest : public ::testing::Test {
 protected:
     SpielTest();
     ~SpielTest() override;
+
+    // A game as the player starts it: `name` and `monster` left on the start
+    // page, then "Spiel Beginnen!". `imSpiel` plays on the field; a game still
+    // running after it is left with Escape, and then the start page goes.
+    void spielStarten(std::function<void()> imSpiel, const std::string& name = "Anna",
+                      const std::string& monster = "monster0.png");
 
     TempVerzeichnis verzeichnis;
     std::unique_ptr<Program> program;

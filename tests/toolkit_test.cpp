@@ -450,15 +450,6 @@ TEST_F(ToolkitTest, MeldungUndBeendenWerdenAufgezeichnet) {
 
 // --- Files -------------------------------------------------------------------
 
-namespace {
-
-std::string inhaltVon(const std::filesystem::path& pfad) {
-    std::ifstream datei(pfad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(datei), {}};
-}
-
-}  // namespace
-
 TEST(DateiTest, SchreibenUndLesenGebenDieBytesUnveraendertZurueckUndLegenDasVerzeichnisAn) {
     TempVerzeichnis tmp;
     std::string pfad = (tmp.pfad() / "neu" / "tiefer" / "daten.txt").string();

@@ -35,10 +35,10 @@ constexpr double Takt = tk::EventLoop::Taktdauer;
 
 double D(float x) { return x; }
 
-std::optional<std::string> inhaltVon(const fs::path& pfad) {
-    std::ifstream datei(pfad, std::ios::binary);
-    if (!datei) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(datei), {});
+// Nothing where there is no file.
+std::optional<std::string> inhaltFallsDa(const fs::path& pfad) {
+    if (!fs::exists(pfad)) return std::nullopt;
+    return inhaltVon(pfad);
 }
 
 // A whole number from the environment, `sonst` where it is unset, nothing where it is no number.
@@ -263,7 +263,7 @@ private:
         zeit().setzeFlaeche(breite, hoehe);
         tk::ZufallSaatStattUhr(saat_ + static_cast<uint32_t>(spiele));
         stil_ = chance(0.5) ? Stil::Umsichtig : Stil::Zappelig;
-        vorher_ = inhaltVon(datei());
+        vorher_ = inhaltFallsDa(datei());
         sieg_ = niederlage_ = false;
         feldSchritte_ = 0;
         abbrechenBei_ = chance(0.15) ? 1 + zahl(1500) : 0;  // Escape at that step of the field
@@ -275,10 +275,10 @@ private:
         EXPECT_FALSE(sieg_ && niederlage_) << ort();
         if (sieg_) {
             ++gewonnen;
-            EXPECT_EQ(inhaltVon(datei()), geschrieben_) << ort() << "the file changed after the won screen";
+            EXPECT_EQ(inhaltFallsDa(datei()), geschrieben_) << ort() << "the file changed after the won screen";
         } else {
             niederlage_ ? ++verloren : ++abgebrochen;
-            EXPECT_EQ(inhaltVon(datei()), vorher_) << ort() << "a game not won changed the file";
+            EXPECT_EQ(inhaltFallsDa(datei()), vorher_) << ort() << "a game not won changed the file";
         }
     }
 
@@ -461,7 +461,7 @@ private:
     // The file holds the table as read with the new entry before the first
     // strictly lower score, and is in the written form.
     void siegPruefen() {
-        geschrieben_ = inhaltVon(datei());
+        geschrieben_ = inhaltFallsDa(datei());
         ASSERT_TRUE(geschrieben_) << ort() << "no file after a won game";
         highscoreform::Datei d = highscoreform::Lesen(*geschrieben_);
         EXPECT_EQ(d.fehler, "") << ort();
