@@ -40,10 +40,12 @@ protected:
 }  // namespace
 
 TEST_F(AnleitungTest, JedesOeffnenZeigtDenTextFrischAuchNachDemTippen) {
-    zeit().wenn(start(), [this] {
+    int besuche = 0;
+    zeit().wenn(start(), [this, &besuche] {
         for (int besuch = 0; besuch < 2; ++besuch) {
             SCOPED_TRACE(besuch);
-            zeit().wenn(anleitung(), [this] {
+            zeit().wenn(anleitung(), [this, &besuche] {
+                ++besuche;
                 EXPECT_EQ(anleitung().Text1.Text(), regeln());
                 EXPECT_EQ(fokus(anleitung()), &anleitung().Text1);
                 tippen(anleitung().Text1, "Quatsch");
@@ -51,8 +53,8 @@ TEST_F(AnleitungTest, JedesOeffnenZeigtDenTextFrischAuchNachDemTippen) {
                 ASSERT_TRUE(klick(anleitung().Command1));
             });
             ASSERT_TRUE(klick(start().A));
-            EXPECT_FALSE(anleitung().geladen());
-            EXPECT_TRUE(start().geladen());
+            EXPECT_EQ(besuche, besuch + 1) << "\"A\" did not open the instructions";
+            EXPECT_TRUE(vorne(start()));
         }
         start().unload();
     });

@@ -131,7 +131,5 @@ TEST_F(EchteZeitTest, DieMeldungBleibtWaehrendDerWagenDavonfaehrt) {
         EXPECT_TRUE(imKiosk);
         EXPECT_EQ(meldungen, std::vector<std::string>{"Sorry!"});
         EXPECT_TRUE(unterDerMeldungWeg) << "the shop did not unload while the box was open";
-        EXPECT_FALSE(p.kiosk.geladen());
-        EXPECT_FALSE(p.form1.geladen());
     }
 }

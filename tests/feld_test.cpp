@@ -184,8 +184,7 @@ TEST_F(FeldTest, EinBalkenNichtBreiterAlsDasMonsterVerliertSofort) {
                 schlaege(10);  // the game goes on
                 EXPECT_TRUE(f.geladen());
             } else {
-                EXPECT_FALSE(program->gameOver.geladen());
-                EXPECT_TRUE(program->startseite.geladen());  // back on the start page
+                EXPECT_TRUE(vorne(program->startseite));  // back on the start page
                 zeit().advance(1000);
             }
         });

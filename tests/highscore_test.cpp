@@ -85,7 +85,9 @@ protected:
 
 TEST_F(HighscoreTest, DieListeDesSiegerbildsZeigtDenNeuenEintrag) {
     schreibe(datei(), Beispieltabelle());
+    bool listeGezeigt = false;
     zeit().wenn(program->highscoreliste, [&] {
+        listeGezeigt = true;
         EXPECT_FALSE(program->gewonnen.geladen());
         EXPECT_EQ(liste(), (std::vector<std::string>{"Kira:2700", "Ole:2456", "Mia:1607", "Jonas:1393", "Lea:1107",
                                                      "Anna:1000", "Ben:998", "Emma:879", "Paul:794", "Lina:499"}));
@@ -95,7 +97,7 @@ TEST_F(HighscoreTest, DieListeDesSiegerbildsZeigtDenNeuenEintrag) {
         EXPECT_EQ(program->gewonnen.Label1.Caption(), "Glückwunsch! Du hast gewonnen!");
         EXPECT_TRUE(klick(program->gewonnen.Command1));
     });
-    EXPECT_FALSE(program->highscoreliste.geladen());
+    EXPECT_TRUE(listeGezeigt) << "the won screen's button did not open the list";
     // The table in memory is the file as read again: 300 is gone.
     EXPECT_EQ(program->module1.Namen[5], "Anna");
     EXPECT_EQ(program->module1.Punktzahlen[9], 499);

@@ -18,9 +18,13 @@ protected:
 
     // Opens the choice from the start page and plays `spielzug` on it.
     void waehlen(std::function<void()> spielzug) {
-        zeit().wenn(wahl(), spielzug);
+        auto gezeigt = std::make_shared<bool>(false);  // an action left over must not dangle
+        zeit().wenn(wahl(), [gezeigt, spielzug] {
+            *gezeigt = true;
+            spielzug();
+        });
         ASSERT_TRUE(klick(start().monsterauswahl));
-        EXPECT_FALSE(wahl().geladen());
+        EXPECT_TRUE(*gezeigt) << "\"Monsterauswahl\" did not open the choice";
     }
 
     void aufDerStartseite(std::function<void()> spielzug) {

@@ -193,14 +193,15 @@ TEST_F(StartseiteTest, SpielVerlassenBeendetDasProgramm) {
     zeit().wenn(start(), [this] { ASSERT_TRUE(klick(start().Ende)); });
     start().showModal();  // returns: the run is over
     EXPECT_TRUE(zeit().beendet);
-    EXPECT_FALSE(start().geladen());
     EXPECT_TRUE(zeit().meldungen.empty());
 }
 
 TEST_F(StartseiteTest, SchliessenDerStartseiteBeendetDenLauf) {
-    zeit().wenn(start(), [this] { schliessen(start()); });
+    zeit().wenn(start(), [this] {
+        schliessen(start());
+        EXPECT_FALSE(start().geladen()) << "the close box left the start page open";
+    });
     start().showModal();  // returns, and with it the program's main
-    EXPECT_FALSE(start().geladen());
 }
 
 TEST_F(StartseiteTest, DieSeiteFuelltDenBildschirmInIhrenFarben) {

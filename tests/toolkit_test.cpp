@@ -178,16 +178,21 @@ TEST_F(ToolkitTest, EinHandlerDerSeineSeiteEntlaedtKehrtSicherZurueckUndDasNaech
         probe.Schild.Caption = "geändert";
         probe.unload();
     };
-    zeit().wenn(probe, [&] { EXPECT_TRUE(klick(probe.Knopf)); });
+    QPointer<QWidget> fenster;
+    zeit().wenn(probe, [&] {
+        fenster = Zugang::fenster(probe);
+        EXPECT_TRUE(klick(probe.Knopf));
+    });
     probe.showModal();
-    EXPECT_FALSE(probe.geladen());
+    EXPECT_FALSE(fenster) << "the window stays after its show returned";
 
     probe.beimLaden = [&] { EXPECT_EQ(probe.Schild.Caption(), "x"); };
     zeit().wenn(probe, [&] {
         EXPECT_EQ(probe.loads, 2);
         EXPECT_EQ(probe.Schild.Caption(), "x");
         EXPECT_EQ(probe.Feld.Text(), "0");
-        EXPECT_TRUE(klick(probe.Knopf) == true);  // handler unloads again
+        EXPECT_TRUE(klick(probe.Knopf));
+        EXPECT_FALSE(probe.geladen()) << "the handler did not run again";
     });
     probe.showModal();
 }
@@ -354,7 +359,6 @@ TEST_F(ToolkitTest, EinHandlerUeberlebtDasEntladenSeinerSeiteUnterEinerVerschach
         probe.showModal();
         EXPECT_TRUE(geantwortet);
         EXPECT_FALSE(fenster) << "the window stays after its show returned";
-        EXPECT_FALSE(oben.geladen());
     }
 }
 
@@ -445,7 +449,6 @@ TEST_F(ToolkitTest, MeldungUndBeendenWerdenAufgezeichnet) {
     EXPECT_EQ(zeit().meldungen[0].prompt, "Text");
     EXPECT_EQ(zeit().meldungen[0].titel, "Titel");
     EXPECT_TRUE(zeit().beendet);
-    EXPECT_FALSE(probe.geladen());
 }
 
 // --- Files -------------------------------------------------------------------

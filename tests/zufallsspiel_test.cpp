@@ -271,7 +271,7 @@ private:
         EXPECT_TRUE(klick(s.Start));
 
         ++spiele;
-        EXPECT_FALSE(program->form1.geladen()) << ort();
+        EXPECT_GT(feldSchritte_, 0) << ort() << "\"Spiel Beginnen!\" started no game";
         EXPECT_FALSE(sieg_ && niederlage_) << ort();
         if (sieg_) {
             ++gewonnen;
@@ -326,7 +326,8 @@ private:
         Form1& f = program->form1;
         pruefen(f);  // also right after the shop has closed
         kioskSchritte_ = 0;
-        if (aufhoeren_ || ++feldSchritte_ == abbrechenBei_) {
+        ++feldSchritte_;
+        if (aufhoeren_ || feldSchritte_ == abbrechenBei_) {
             taste(f, tk::Taste::Escape);
             return;
         }
