@@ -116,6 +116,26 @@ TEST_F(ToolkitTest, AusUndWiederAnStartetDasWartenNeu) {
     probe.showModal();
 }
 
+// Switched on in the reverse order, due on the same beat: they tick as declared.
+TEST_F(ToolkitTest, TimerAufEinemSchlagTickenInDerReihenfolgeIhrerDeklaration) {
+    std::vector<std::string> reihenfolge;
+    for (auto [timer, name] : {std::pair{&probe.Explosion, "Explosion"}, {&probe.Sekunde, "Sekunde"},
+                               {&probe.Tick, "Tick"}})
+        timer->onTick = [&reihenfolge, n = name] { reihenfolge.push_back(n); };
+    zeit().wenn(probe, [&] {
+        probe.Tick.Enabled = false;
+        probe.Sekunde.Enabled = false;
+        for (Timer* t : {&probe.Explosion, &probe.Sekunde, &probe.Tick}) {
+            t->Interval = 100;
+            t->Enabled = true;
+        }
+        zeit().advance(150);  // one beat at least 100 ms on
+        EXPECT_EQ(reihenfolge, (std::vector<std::string>{"Tick", "Sekunde", "Explosion"}));
+        probe.unload();
+    });
+    probe.showModal();
+}
+
 TEST_F(ToolkitTest, KeinTimerTicktAufEinerEntladenenSeite) {
     zeit().wenn(probe, [&] { probe.unload(); });
     probe.showModal();
