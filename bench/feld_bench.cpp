@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of one beat of the real playing field, painting included: a game in
 // level 2 with the kringlos falling and the bomb cannon at work, on the real
 // driver and a real maximized window, then the process's peak memory.

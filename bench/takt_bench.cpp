@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Accuracy of the real 64 Hz beat against a bare precise QTimer, both running
 // for 10 s in the same process. Run under a display:
 //   xvfb-run -a build/takt_bench [seconds]

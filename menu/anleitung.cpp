@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "menu/anleitung.h"
 
 Anleitung::Anleitung(Program&) : Screen({.caption = "Anleitung", .back = 0xFF0000, .width = 11070, .height = 9255}) {

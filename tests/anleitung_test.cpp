@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The instructions: the fixed text, fresh at every opening.
 #include <gtest/gtest.h>
 

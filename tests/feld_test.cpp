@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The playing field: its layout, the falling kringlos, catching, losing and the keys.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The highscore table and its file, the won screen and the highscore list.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The highscore file in the form the game writes it, checked without the
 // game's reader: whole CR LF lines, entries of a name line and a score line

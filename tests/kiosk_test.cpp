@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Kringlo-Kiosk, opened over a loaded playing field as in a game.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The clock, the pause between the levels, the end of the game and the shop's freeze.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the tests on Qt's offscreen platform with the virtual clock.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A crash while a win is saved: a child process saves it with the game's own
 // writer and is killed at a moment of the writer's own progress. The file is
 // then the whole old or the whole new table, and the next win takes over the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Playing on the field: a game is started from the loaded start page, as the
 // player does, and the test plays it on virtual time.

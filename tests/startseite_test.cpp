@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start page: the checks of "Spiel Beginnen!", its buttons, and the end of the run.
 #include <gtest/gtest.h>
 

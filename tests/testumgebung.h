@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What every test shares: the virtual clock, and a whole program on it with a
 // highscore file in a fresh temporary directory.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit on the offscreen platform with virtual time.
 #include <gtest/gtest.h>
 

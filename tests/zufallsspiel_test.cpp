@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Long random play on virtual time: a random player drives whichever screen
 // is in front, game after game, from the start page through the monster
 // choice, the field, the shop and the end screens, on desktops from 640 x 480

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Sets up the toolkit for a run of the program: the application object, the
 // look, the program's name and icon, key preview and the event loop.

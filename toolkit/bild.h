@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A picture compiled into the program, cheap to copy. The program's build puts
 // its pictures among the resources under /assets/, where this looks them up by name.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The controls a screen is built from. Each holds its design row and its
 // current state; its widget exists only while the screen is loaded.

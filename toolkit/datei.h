@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Files of the game: read whole, written whole and atomically, and where they live.
 // Paths and texts are UTF-8.

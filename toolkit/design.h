@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The design tables: what a screen and each of its controls look like when
 // the screen is loaded. Positions and sizes are twips (15 per pixel).

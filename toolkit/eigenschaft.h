@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A property of a control or timer that reads and assigns like a plain
 // variable (Monster.Left = Balken.Left) and tells its owner when it changes,

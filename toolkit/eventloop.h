@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The seam between the game and time: the beat that drives every timer, modal
 // shows, message boxes and the end of the program. Both drivers run modal

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A screen: a window built from its design table whenever it is loaded.
 #include <initializer_list>

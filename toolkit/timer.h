@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A timer of a screen, ticking on the 64 Hz beat while enabled and its screen is loaded.
 // Timers due on the same beat tick in the order they were constructed, which for

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The virtual driver for tests: time moves only when the test says so, the
 // desktop has the size the test gives, and the player's part in each nested

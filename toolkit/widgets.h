@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Qt widgets behind the controls and screens. Only toolkit sources include this.
 #include <QLineEdit>

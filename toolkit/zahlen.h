@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Number helpers shared by all screens: the game's own rules for reading,
 // rounding and showing numbers, and the 16-bit range checks.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzing the highscore file's content: any bytes go through TabelleLesen, and
 // the table with a won game through TabelleSchreiben, without a file or a
 // program. The written bytes must be in the game's form with at most eleven
