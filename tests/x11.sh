@@ -2,7 +2,8 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Helpers for the tests that drive the real program under Xvfb with xdotool.
+# Helpers for the tests that drive the real program under Xvfb with xdotool;
+# the Weston test takes its waiting and failing from here too.
 # Sourced; the caller sets `set -euo pipefail` and may set spiel_log.
 
 schritt() { echo "-- $*"; }
@@ -24,6 +25,46 @@ warte() {
     [ "$(date +%s)" -lt "$frist" ] || return 1
     sleep 0.1
   done
+}
+
+# Fails unless every command named is there.
+befehle_da() {
+  local befehl
+  for befehl in "$@"; do
+    command -v "$befehl" >/dev/null || { echo "FAILED: $befehl is missing (bash tools/pakete.sh installs it)"; exit 1; }
+  done
+}
+
+# A fresh directory $tmp for one run, named after $1, with its own copy of the
+# program $2 in $tmp/spiel, so no real highscore file is ever touched. On exit
+# everything started here ends and $tmp goes.
+spielplatz() {
+  tmp=$(mktemp -d "/tmp/kringlospiel-$1.XXXXXX")
+  xvfb_pid= openbox_pid= spiel_pid= anderes_pid=
+  trap spielplatz_raeumen EXIT
+  mkdir -p "$tmp/spiel" "$tmp/daten" "$tmp/laufzeit"
+  chmod 700 "$tmp/laufzeit"
+  cp "$2" "$tmp/spiel/kringlospiel"
+}
+spielplatz_raeumen() {
+  local pid
+  for pid in "$spiel_pid" "$anderes_pid" "$openbox_pid" "$xvfb_pid"; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  done
+  wait 2>/dev/null || true
+  rm -rf "$tmp"
+}
+
+# Starts Xvfb, openbox too where mit_openbox is set, and the program's copy in
+# the locale $1 with an environment of its own; sets spiel_pid and spiel_log.
+spiel_starten() {
+  xvfb_starten "$tmp"
+  if [ -n "${mit_openbox:-}" ]; then openbox_starten "$tmp"; fi
+  env -i DISPLAY="$DISPLAY" HOME="$tmp" XDG_DATA_HOME="$tmp/daten" XDG_RUNTIME_DIR="$tmp/laufzeit" \
+    LANG="$1" PATH=/usr/bin:/bin QT_QPA_PLATFORM=xcb \
+    "$tmp/spiel/kringlospiel" >"$tmp/spiel.log" 2>&1 &
+  spiel_pid=$!
+  spiel_log="$tmp/spiel.log"
 }
 
 # Starts Xvfb on a free display, keeping its files in directory $1; sets DISPLAY and xvfb_pid.

@@ -34,32 +34,14 @@ done
 hier=$(dirname "$(realpath "$0")")
 befehle=(Xvfb xdotool import convert xprop xwininfo xdpyinfo)
 [ -n "$mit_openbox" ] && befehle+=(openbox xlogo)
-for befehl in "${befehle[@]}"; do
-  command -v "$befehl" >/dev/null || { echo "FAILED: $befehl is missing (bash tools/pakete.sh installs it)"; exit 1; }
-done
+source "$hier/../x11.sh"
+befehle_da "${befehle[@]}"
 locale -a | grep -qix "$(sed 's/UTF-8/utf8/I' <<<"$sprache")" ||
   { echo "FAILED: locale $sprache is missing (bash tools/testen.sh generates it)"; exit 1; }
 
-tmp=$(mktemp -d /tmp/kringlospiel-e2e.XXXXXX)
-xvfb_pid=
-openbox_pid=
-spiel_pid=
-anderes_pid=
-aufraeumen() {
-  local pid
-  for pid in "$spiel_pid" "$anderes_pid" "$openbox_pid" "$xvfb_pid"; do
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  done
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap aufraeumen EXIT
-source "$hier/../x11.sh"
+spielplatz e2e "$programm"
 
 # The program's directory, with a highscore table to watch.
-mkdir -p "$tmp/spiel" "$tmp/daten" "$tmp/laufzeit"
-chmod 700 "$tmp/laufzeit"
-cp "$programm" "$tmp/spiel/kringlospiel"
 for eintrag in "Anna" 900 "Bernd" 800 "Carla" 700 "Dora" 600 "Emil" 500 \
                "Frida" 400 "Gustav" 300 "Hanna" 200 "Ingo" 100 "Jule" 50; do
   printf '%s\r\n' "$eintrag"
@@ -67,13 +49,7 @@ done > "$tmp/spiel/highscore.txt"
 cp -p "$tmp/spiel/highscore.txt" "$tmp/tabelle.txt"
 
 schritt "starting the game under Xvfb${mit_openbox:+ and openbox}, $sprache"
-xvfb_starten "$tmp"
-[ -n "$mit_openbox" ] && openbox_starten "$tmp"
-env -i DISPLAY="$DISPLAY" HOME="$tmp" XDG_DATA_HOME="$tmp/daten" XDG_RUNTIME_DIR="$tmp/laufzeit" \
-  LANG="$sprache" PATH=/usr/bin:/bin QT_QPA_PLATFORM=xcb \
-  "$tmp/spiel/kringlospiel" >"$tmp/spiel.log" 2>&1 &
-spiel_pid=$!
-spiel_log="$tmp/spiel.log"
+spiel_starten "$sprache"
 
 warte 20 sichtbar "Das leckerste Kringlospiel" || fehler "the start page did not appear"
 start=$(fenster "Das leckerste Kringlospiel")

@@ -17,39 +17,14 @@ programm=$(realpath "$1")
 mit_openbox=
 [ "${2:-}" = --openbox ] && mit_openbox=1
 hier=$(dirname "$(realpath "$0")")
-befehle=(Xvfb xdotool xwd convert xprop xwininfo xdpyinfo)
+befehle=(Xvfb xdotool import convert xprop xwininfo xdpyinfo)
 [ -n "$mit_openbox" ] && befehle+=(openbox)
-for befehl in "${befehle[@]}"; do
-  command -v "$befehl" >/dev/null || { echo "FAILED: $befehl is missing (bash tools/pakete.sh installs it)"; exit 1; }
-done
-
-tmp=$(mktemp -d /tmp/kringlospiel-spielerwelt.XXXXXX)
-xvfb_pid=
-openbox_pid=
-spiel_pid=
-aufraeumen() {
-  local pid
-  for pid in "$spiel_pid" "$openbox_pid" "$xvfb_pid"; do
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  done
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap aufraeumen EXIT
 source "$hier/../x11.sh"
-
-mkdir -p "$tmp/spiel" "$tmp/daten" "$tmp/laufzeit"
-chmod 700 "$tmp/laufzeit"
-cp "$programm" "$tmp/spiel/kringlospiel"
+befehle_da "${befehle[@]}"
+spielplatz spielerwelt "$programm"
 
 schritt "starting the game under Xvfb${mit_openbox:+ and openbox}"
-xvfb_starten "$tmp"
-[ -n "$mit_openbox" ] && openbox_starten "$tmp"
-env -i DISPLAY="$DISPLAY" HOME="$tmp" XDG_DATA_HOME="$tmp/daten" XDG_RUNTIME_DIR="$tmp/laufzeit" \
-  LANG=C.UTF-8 PATH=/usr/bin:/bin QT_QPA_PLATFORM=xcb \
-  "$tmp/spiel/kringlospiel" >"$tmp/spiel.log" 2>&1 &
-spiel_pid=$!
-spiel_log="$tmp/spiel.log"
+spiel_starten C.UTF-8
 warte 20 sichtbar "Das leckerste Kringlospiel" || fehler "the start page did not appear"
 start=$(fenster "Das leckerste Kringlospiel")
 startseite_zu_sehen() { [ "$(anteil root 720 50 280 330 "#FF00FF")" -ge 95 ]; }

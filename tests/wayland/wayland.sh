@@ -11,9 +11,8 @@
 set -euo pipefail
 
 programm=$(realpath "$1")
-for befehl in weston weston-screenshooter convert; do
-  command -v "$befehl" >/dev/null || { echo "FAILED: $befehl is missing (bash tools/pakete.sh installs it)"; exit 1; }
-done
+source "$(dirname "$(realpath "$0")")/../x11.sh"  # waiting and failing
+befehle_da weston weston-screenshooter convert
 
 tmp=$(mktemp -d /tmp/kringlospiel-wayland.XXXXXX)
 chmod 700 "$tmp"  # the runtime directory of a Wayland session
@@ -35,16 +34,8 @@ fehler() {
   done
   exit 1
 }
-warte() {
-  local frist=$(($(date +%s) + $1))
-  shift
-  until "$@"; do
-    [ "$(date +%s)" -lt "$frist" ] || return 1
-    sleep 0.2
-  done
-}
 
-echo "-- starting a headless Weston"
+schritt "starting a headless Weston"
 # --debug lets weston-screenshooter take pictures.
 env -i XDG_RUNTIME_DIR="$tmp" HOME="$tmp" PATH=/usr/bin:/bin \
   weston --backend=headless-backend.so --use-pixman --debug --socket=kringlo --width=1024 --height=768 \
@@ -52,7 +43,7 @@ env -i XDG_RUNTIME_DIR="$tmp" HOME="$tmp" PATH=/usr/bin:/bin \
 weston_pid=$!
 warte 20 test -S "$tmp/kringlo" || fehler "Weston did not start"
 
-echo "-- starting the game on Wayland"
+schritt "starting the game on Wayland"
 mkdir -p "$tmp/spiel" "$tmp/daten"
 cp "$programm" "$tmp/spiel/kringlospiel"
 env -i XDG_RUNTIME_DIR="$tmp" WAYLAND_DISPLAY=kringlo HOME="$tmp" XDG_DATA_HOME="$tmp/daten" LANG=C.UTF-8 \
