@@ -23,10 +23,9 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "SKIPPED: the package test installs with dpkg -i and needs root"
   exit 77
 fi
-for befehl in cpack dpkg dpkg-deb Xvfb xdotool import convert setpriv lintian appstreamcli \
-               desktop-file-validate man dpkg-parsechangelog identify; do
-  command -v "$befehl" >/dev/null || { echo "FAILED: $befehl is missing (bash tools/pakete.sh installs it)"; exit 1; }
-done
+source "$(dirname "$(realpath "$0")")/../x11.sh"
+befehle_da cpack dpkg dpkg-deb Xvfb xdotool import convert setpriv lintian appstreamcli \
+           desktop-file-validate man dpkg-parsechangelog identify
 
 # One run at a time on this machine: the package is installed system-wide.
 exec 9>/run/lock/kringlospiel-paket-test.lock
@@ -49,8 +48,6 @@ aufraeumen() {
   rm -rf "$tmp"
 }
 trap aufraeumen EXIT
-
-source "$(dirname "$(realpath "$0")")/../x11.sh"
 
 schritt "building the package"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/paket" >"$tmp/cpack.log" 2>&1 ||
