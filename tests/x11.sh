@@ -37,20 +37,34 @@ befehle_da() {
 
 # A fresh directory $tmp for one run, named after $1, with its own copy of the
 # program $2 in $tmp/spiel, so no real highscore file is ever touched. On exit
-# everything started here ends and $tmp goes.
+# everything started here ends and $tmp goes. Where $2 is the Windows program
+# folder, the copy runs under Wine in a prefix of its own. Sets spiel_klasse,
+# the class of the program's windows, and datenverzeichnis, where each
+# player's own table would go.
 spielplatz() {
   tmp=$(mktemp -d "/tmp/kringlospiel-$1.XXXXXX")
-  xvfb_pid= openbox_pid= spiel_pid= anderes_pid=
+  xvfb_pid= openbox_pid= spiel_pid= anderes_pid= WINEPREFIX=
   trap spielplatz_raeumen EXIT
   mkdir -p "$tmp/spiel" "$tmp/daten" "$tmp/laufzeit"
   chmod 700 "$tmp/laufzeit"
-  cp "$2" "$tmp/spiel/kringlospiel"
+  if [ -d "$2" ]; then
+    source "$(dirname "${BASH_SOURCE[0]}")/wine/wine_umgebung.sh"
+    cp -r "$2"/. "$tmp/spiel/"
+    wine_einrichten
+    spiel_klasse=kringlospiel.exe
+    datenverzeichnis=$(wine_appdata)/kringlospiel
+  else
+    cp "$2" "$tmp/spiel/kringlospiel"
+    spiel_klasse=kringlospiel
+    datenverzeichnis=$tmp/daten
+  fi
 }
 spielplatz_raeumen() {
   local pid
   for pid in "$spiel_pid" "$anderes_pid" "$openbox_pid" "$xvfb_pid"; do
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
   done
+  [ -z "${WINEPREFIX:-}" ] || "$wineserver" -k 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$tmp"
 }
@@ -60,16 +74,22 @@ spielplatz_raeumen() {
 spiel_starten() {
   xvfb_starten "$tmp"
   if [ -n "${mit_openbox:-}" ]; then openbox_starten "$tmp"; fi
-  env -i DISPLAY="$DISPLAY" HOME="$tmp" XDG_DATA_HOME="$tmp/daten" XDG_RUNTIME_DIR="$tmp/laufzeit" \
-    LANG="$1" PATH=/usr/bin:/bin QT_QPA_PLATFORM=xcb \
-    "$tmp/spiel/kringlospiel" >"$tmp/spiel.log" 2>&1 &
+  if [ -n "${WINEPREFIX:-}" ]; then
+    env -i DISPLAY="$DISPLAY" HOME="$tmp" LANG="$1" PATH=/usr/bin:/bin \
+      WINEPREFIX="$WINEPREFIX" WINEDEBUG="$WINEDEBUG" WINEDLLOVERRIDES="$WINEDLLOVERRIDES" \
+      "$wine64" "$tmp/spiel/kringlospiel.exe" >"$tmp/spiel.log" 2>&1 &
+  else
+    env -i DISPLAY="$DISPLAY" HOME="$tmp" XDG_DATA_HOME="$tmp/daten" XDG_RUNTIME_DIR="$tmp/laufzeit" \
+      LANG="$1" PATH=/usr/bin:/bin QT_QPA_PLATFORM=xcb \
+      "$tmp/spiel/kringlospiel" >"$tmp/spiel.log" 2>&1 &
+  fi
   spiel_pid=$!
   spiel_log="$tmp/spiel.log"
 }
 
 # Starts Xvfb on a free display, keeping its files in directory $1; sets DISPLAY and xvfb_pid.
 xvfb_starten() {
-  Xvfb -displayfd 7 -screen 0 1024x768x24 -ac -nolisten tcp 7>"$1/display" 2>"$1/xvfb.log" &
+  Xvfb -displayfd 7 -screen 0 "${xvfb_groesse:-1024x768}x24" -ac -nolisten tcp 7>"$1/display" 2>"$1/xvfb.log" &
   xvfb_pid=$!
   warte 10 test -s "$1/display" || { cat "$1/xvfb.log"; fehler "Xvfb did not start"; }
   export DISPLAY=:$(cat "$1/display")

@@ -11,6 +11,7 @@
 # in a temporary directory, so no real highscore file is ever touched.
 #
 #   bash tests/e2e/e2e.sh build/kringlospiel [--openbox] [--sprache de_DE.UTF-8]
+#   bash tests/e2e/e2e.sh build-windows/kringlospiel-1.0-windows-x64 ...   (under Wine)
 #
 # --openbox plays on a desktop with openbox as its window manager, as a player
 # has one, and also restores maximized screens, uses close boxes and clicks
@@ -151,7 +152,7 @@ spiel_beginnen() {
   read -r _ _ breite hoehe < <(lage "$feld")
   warte 10 feld_zu_sehen || fehler "the green field did not appear"
 }
-feld_da() { feld=$(ohne_titel kringlospiel); [ -n "$feld" ]; }
+feld_da() { feld=$(ohne_titel "$spiel_klasse"); [ -n "$feld" ]; }
 feld_zu_sehen() { [ "$(anteil "$feld" $((breite / 4)) $((hoehe / 4)) $((breite / 2)) $((hoehe / 2)) "#00FF00")" -ge 80 ]; }
 
 schritt "starting a game"
@@ -282,7 +283,7 @@ warte 10 startseite_zu_sehen || fehler "the start page is not back after Game Ov
 cmp -s "$tmp/spiel/highscore.txt" "$tmp/tabelle.txt" || fehler "the highscore file changed"
 [ "$(stat -c %Y "$tmp/spiel/highscore.txt")" = "$(stat -c %Y "$tmp/tabelle.txt")" ] ||
   fehler "the highscore file was rewritten"
-[ -z "$(find "$tmp/daten" -type f)" ] || fehler "the abandoned and the lost game left files in the data directory"
+[ -z "$(find "$datenverzeichnis" -type f 2>/dev/null)" ] || fehler "the abandoned and the lost game left files in the data directory"
 
 if [ -n "$mit_openbox" ]; then
   schritt "the start page's close box ends the program"

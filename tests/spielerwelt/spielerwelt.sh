@@ -67,8 +67,8 @@ warte 10 weg Monsterauswahl || fehler "the monster choice did not close"
 # From the start page to the shop of a fresh game; sets kiosk.
 zum_kiosk() {
   klick_twips "$start" 8227 7267  # "Spiel Beginnen!"
-  warte 10 test -n "$(ohne_titel kringlospiel)" || fehler "the field did not appear"
-  feld=$(ohne_titel kringlospiel)
+  warte 10 test -n "$(ohne_titel "$spiel_klasse")" || fehler "the field did not appear"
+  feld=$(ohne_titel "$spiel_klasse")
   xdotool windowfocus --sync "$feld"
   xdotool key Return
   warte 10 sichtbar "Supermarkt für Balken" || fehler "Enter did not open the shop"
@@ -79,8 +79,8 @@ zum_kiosk() {
 }
 # Escape on the field brings the start page back.
 zur_startseite() {
-  warte 10 test -n "$(ohne_titel kringlospiel)" || fehler "the field is not back"
-  xdotool windowfocus --sync "$(ohne_titel kringlospiel)"
+  warte 10 test -n "$(ohne_titel "$spiel_klasse")" || fehler "the field is not back"
+  xdotool windowfocus --sync "$(ohne_titel "$spiel_klasse")"
   xdotool key Escape
   warte 10 startseite_zu_sehen || fehler "Escape did not bring the start page back"
 }

@@ -1,0 +1,73 @@
+# SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The Windows program: its icon and version in the file, and the folder that
+# runs as it is (program, Qt, the compiler's runtime, licences), zipped and
+# packed into an installer.
+set(KRINGLO_HERAUSGEBER "Kringlospiel-Team")
+set(KRINGLO_ICO ${CMAKE_CURRENT_SOURCE_DIR}/assets/icon.ico)
+configure_file(assets/kringlospiel.rc.in kringlospiel.rc @ONLY)
+target_sources(kringlospiel PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/kringlospiel.rc)
+
+# The compiler's runtime libraries, where the compiler itself finds them.
+set(laufzeit)
+foreach(dll libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll} OUTPUT_VARIABLE pfad
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT IS_ABSOLUTE "${pfad}" OR NOT EXISTS "${pfad}")
+    message(FATAL_ERROR "the compiler does not know where ${dll} is")
+  endif()
+  list(APPEND laufzeit ${pfad})
+endforeach()
+
+get_target_property(qt_ort Qt6::Core IMPORTED_LOCATION_RELEASE)
+get_filename_component(qt_prefix "${qt_ort}/../.." ABSOLUTE)
+set(KRINGLO_WINDOWS_NAME kringlospiel-${PROJECT_VERSION}-windows-x64)
+set(ordner ${CMAKE_BINARY_DIR}/${KRINGLO_WINDOWS_NAME})
+set(zip ${CMAKE_BINARY_DIR}/${KRINGLO_WINDOWS_NAME}.zip)
+set(installer ${CMAKE_BINARY_DIR}/kringlospiel-${PROJECT_VERSION}-windows-x64-setup.exe)
+find_program(STRIP_WINDOWS NAMES x86_64-w64-mingw32-strip REQUIRED)
+find_program(MAKENSIS makensis REQUIRED)
+
+add_custom_command(
+  OUTPUT ${zip} ${installer}
+  COMMAND ${CMAKE_COMMAND}
+          -D ordner=${ordner}
+          -D programm=$<TARGET_FILE:kringlospiel>
+          "-D dlls=$<TARGET_FILE:Qt6::Core>$<SEMICOLON>$<TARGET_FILE:Qt6::Gui>$<SEMICOLON>$<TARGET_FILE:Qt6::Widgets>$<SEMICOLON>${laufzeit}"
+          -D plattform=$<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
+          -D lizenzen=${CMAKE_CURRENT_SOURCE_DIR}/LICENSES
+          -D qt_lizenzen=${qt_prefix}/share/kringlospiel-qt-lizenzen
+          -D strip=${STRIP_WINDOWS}
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows/ordner.cmake
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${zip}
+  COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip ${KRINGLO_WINDOWS_NAME}
+  COMMAND ${MAKENSIS} -V2 -NOCD
+          -DVERSION=${PROJECT_VERSION} -DHERAUSGEBER=${KRINGLO_HERAUSGEBER}
+          -DORDNER=${ordner} -DICON=${KRINGLO_ICO} -DAUSGABE=${installer}
+          ${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows/installer.nsi
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  DEPENDS kringlospiel packaging/windows/ordner.cmake packaging/windows/installer.nsi
+  VERBATIM)
+add_custom_target(windows_paket ALL DEPENDS ${zip} ${installer})
+
+# Tests of the Windows build, run under Wine: the file functions on Windows's
+# own file system rules, the program played under Xvfb, and the installer.
+option(KRINGLO_WINE_TESTS "Build the Windows tests and run them under Wine" OFF)
+if(KRINGLO_WINE_TESTS)
+  enable_testing()
+  find_program(WINE64 NAMES wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH REQUIRED)
+  # GoogleTest from Debian's sources, built for Windows like the rest.
+  set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  add_executable(windowstests tests/windows/datei_test.cpp)
+  target_link_libraries(windowstests PRIVATE toolkit Qt6::Core gtest)
+  set(wine ${CMAKE_CURRENT_SOURCE_DIR}/tests/wine)
+  add_test(NAME windows_datei COMMAND bash ${wine}/einzeln.sh ${ordner} $<TARGET_FILE:windowstests>)
+  add_test(NAME wine_e2e COMMAND bash ${wine}/wine.sh ${ordner} --openbox)
+  add_test(NAME wine_sieg COMMAND bash ${wine}/sieg.sh ${ordner})
+  add_test(NAME wine_installer COMMAND bash ${wine}/installer.sh ${installer})
+  set_tests_properties(windows_datei wine_e2e wine_sieg wine_installer PROPERTIES LABELS wine TIMEOUT 400)
+endif()

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# A whole game won on the real program, with a table saved on Windows next to
+# it: the list shows the table's umlauts as a UTF-8 table with the same names
+# shows them, the won game goes into the table, which stays Windows-1252 with
+# CR LF, and the list shows the new entry.
+#
+#   bash tests/wine/sieg.sh build-windows/kringlospiel-1.0-windows-x64   (under Wine)
+#   bash tests/wine/sieg.sh build/kringlospiel
+#
+# Level 1 is played sweeping along the bar for points; level 2 at the bar's
+# left end. On a screen this wide a bomb, whichever side it comes from and
+# however fast, passes the monster's height further right than the bar's end
+# (it needs as many ticks to fall as the height allows and drifts at least 200
+# twips a tick at first), so the game is won unless a dozen brown kringlos
+# push the bar's end into the bombs' path.
+set -euo pipefail
+hier=$(dirname "$(realpath "$0")")
+source "$hier/../x11.sh"
+befehle_da Xvfb xdotool import convert xprop xwininfo xdpyinfo openbox iconv cmp
+spielplatz sieg "$(realpath "$1")"
+mit_openbox=1
+xvfb_groesse=2560x1080
+
+# The table as Windows keeps it: Windows-1252, CR LF.
+tabelle() {
+  local name punkte=900
+  for name in "$@"; do
+    printf '%s\r\n %s\r\n' "$name" "$punkte"
+    punkte=$((punkte - 100))
+  done
+}
+namen=("Jürgen" "Björn" "Käthe" "Grüße" "Ölaf" "Änne" "Übermut" "Maß" "Zoë" "André")
+tabelle "${namen[@]}" | iconv -f UTF-8 -t WINDOWS-1252 >"$tmp/spiel/highscore.txt"
+
+spiel_starten C.UTF-8
+warte 30 sichtbar "Das leckerste Kringlospiel" || fehler "the start page did not appear"
+start=$(fenster "Das leckerste Kringlospiel")
+
+# The list's names column as the screen shows it.
+namen_zeigen() {
+  klick_twips "$start" 3907 7447  # "Highscoreliste"
+  warte 10 sichtbar "Highscoreliste" || fehler "the highscore list did not open"
+  liste=$(fenster Highscoreliste)
+  sleep 1
+  schirm "$liste" 88 16 345 528 >"$tmp/$1.ppm"
+  klick_twips "$liste" 8227 8527  # "Zurück zur Startseite"
+  warte 10 weg "Highscoreliste" || fehler "the highscore list did not close"
+}
+schritt "the list of a Windows-1252 table shows the names as the same table in UTF-8 does"
+namen_zeigen windows
+cp "$tmp/spiel/highscore.txt" "$tmp/windows.txt"
+tabelle "${namen[@]}" >"$tmp/spiel/highscore.txt"
+namen_zeigen utf8
+tabelle "${namen[@]//[äöüÄÖÜë]/e}" >"$tmp/spiel/highscore.txt"
+namen_zeigen ohne_umlaute
+cmp -s "$tmp/windows.ppm" "$tmp/utf8.ppm" || fehler "the Windows-1252 table's names look otherwise than in UTF-8"
+cmp -s "$tmp/utf8.ppm" "$tmp/ohne_umlaute.ppm" && fehler "the list shows names with and without umlauts alike"
+cp "$tmp/windows.txt" "$tmp/spiel/highscore.txt"
+
+schritt "name, monster 0, and a game"
+klick_twips "$start" 5527 727
+xdotool windowfocus --sync "$start"
+xdotool type --delay 20 "Siegerin"
+klick_twips "$start" 2587 6847
+warte 10 sichtbar "Monsterauswahl" || fehler "the monster choice did not open"
+wahl=$(fenster "Monsterauswahl")
+klick_twips "$wahl" 1290 3870
+klick_twips "$wahl" 1747 5467
+warte 10 weg "Monsterauswahl" || fehler "the monster choice did not close"
+klick_twips "$start" 8227 7267
+feld_da() { feld=$(ohne_titel "$spiel_klasse"); [ -n "$feld" ]; }
+warte 20 feld_da || fehler "the field did not appear"
+xdotool windowfocus --sync "$feld"
+pause() { [ "$(anteil "$feld" 150 230 100 40 "#C04000")" -ge 90 ]; }
+
+schritt "level 1: sweeping for points"
+ende=$(($(date +%s) + 75))
+until pause; do
+  [ "$(date +%s)" -lt "$ende" ] || fehler "level 1 did not end"
+  xdotool key --repeat 40 --delay 40 Right
+  pause && break
+  xdotool key --repeat 40 --delay 40 Left
+done
+schritt "level 2 at the bar's left end"
+xdotool key --repeat 120 --delay 5 Left
+xdotool key space
+warte 90 sichtbar "Endlich geschafft" ||
+  { sichtbar "Game Over!" && fehler "a bomb or the bar lost the game"; fehler "no won screen"; }
+
+schritt "the table: the new entry, still Windows-1252 with CR LF"
+neu=$(iconv -f WINDOWS-1252 -t UTF-8 "$tmp/spiel/highscore.txt") || fehler "the table is no longer Windows-1252"
+grep -q $'\r$' <<<"$neu" || fehler "the table lost its CR LF"
+[ "$(grep -vc $'\r$' <<<"$neu")" -eq 0 ] || fehler "a line of the table ends without CR LF"
+platz=$(tr -d '\r' <<<"$neu" | awk 'NR % 2 == 1 && $0 == "Siegerin" { print (NR + 1) / 2 }')
+[ -n "$platz" ] || fehler "the won game is not in the table: $neu"
+punkte=$(tr -d '\r' <<<"$neu" | sed -n "$((2 * platz))p" | tr -d ' ')
+[ "$punkte" -ge 1 ] || fehler "the won game has $punkte points"
+alt=$(iconv -f WINDOWS-1252 -t UTF-8 "$tmp/windows.txt" | tr -d '\r')
+[ "$(tr -d '\r' <<<"$neu" | sed "$((2 * platz - 1)),$((2 * platz))d")" = "$alt" ] ||
+  fehler "the other entries changed: $neu"
+[ ! -e "$tmp/spiel/highscore.txt.lock" ] || fehler "the lock file was left behind"
+[ -z "$(find "$datenverzeichnis" -type f 2>/dev/null)" ] || fehler "the table went to the data directory"
+
+schritt "the list shows the new entry"
+gewonnen=$(fenster "Endlich geschafft")
+klick_twips "$gewonnen" 3847 4267  # "Highscoreliste"
+warte 10 sichtbar "Highscoreliste" || fehler "the highscore list did not open from the won screen"
+liste=$(fenster Highscoreliste)
+sleep 1
+schirm "$liste" 88 16 345 528 >"$tmp/danach.ppm"
+cmp -s "$tmp/danach.ppm" "$tmp/windows.ppm" && fehler "the list does not show the new entry"
+foto "$liste" liste
+klick_twips "$liste" 8227 8527
+warte 10 weg "Highscoreliste" || fehler "the highscore list did not close"
+schritt "\"Spiel verlassen\""
+spiel_verlassen "$start"
+echo "PASSED: a Windows-1252 table listed, a game won with $punkte points in place $platz, the table kept its code page and line ends"

@@ -1,0 +1,30 @@
+# SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Helpers for the tests that run the Windows build under Wine, each in a Wine
+# prefix of its own below $tmp. Sourced by tests/x11.sh.
+
+wine64=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+
+# A new Wine prefix in $tmp/wine, set up as a Windows desktop would be: Arial
+# is there (Liberation Sans, drawn with the same widths), and Wine asks to
+# install neither Mono nor Gecko, which the game does not use.
+wine_einrichten() {
+  befehle_da "$wine64" "$wineserver"
+  export WINEPREFIX=$tmp/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+  "$wine64" wineboot -i >"$tmp/wineboot.log" 2>&1 || { cat "$tmp/wineboot.log"; fehler "wineboot failed"; }
+  local schrift
+  for schrift in "Arial" "Arial Bold"; do
+    "$wine64" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$schrift" /t REG_SZ /d "Liberation Sans" /f \
+      >/dev/null 2>&1 || fehler "the font replacement for $schrift could not be set"
+  done
+  "$wineserver" -w
+}
+
+# The prefix's roaming application data (%APPDATA%) as a Unix path.
+wine_appdata() { echo "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming"; }
+
+# A Windows path for the Unix path $1 (Wine's drive Z: is the root).
+windows_pfad() { echo "Z:$(realpath -m "$1" | tr / '\\')"; }

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Builds the Windows program with MinGW against Qt for Windows (built once from
+# Debian's sources and cached, see tools/qt-windows.sh): the program folder, its
+# zip and its installer in build-windows/. With --testen it also runs the
+# Windows tests under Wine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/pakete.sh
+qt=$(bash tools/qt-windows.sh)
+testen=OFF
+[ "${1:-}" = --testen ] && testen=ON
+# Qt's toolchain file names the one Qt was built with by its path then; this clone's is the same file.
+cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/packaging/windows/mingw-w64-x86_64.cmake" \
+  -DKRINGLO_TESTS=OFF -DKRINGLO_BENCH=OFF -DKRINGLO_WINE_TESTS=$testen
+cmake --build build-windows -j"$(nproc)"
+if [ $testen = ON ]; then
+  LANG=C.UTF-8 LC_ALL=C.UTF-8 ctest --test-dir build-windows --output-on-failure --no-tests=error
+fi
