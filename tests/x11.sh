@@ -36,7 +36,7 @@ befehle_da() {
 }
 
 # A fresh directory $tmp for one run, named after $1, with its own copy of the
-# program $2 in $tmp/spiel, so no real highscore file is ever touched. On exit
+# program $2 (if any) in $tmp/spiel, so no real highscore file is ever touched. On exit
 # everything started here ends and $tmp goes. Where $2 is the Windows program
 # folder, the copy runs under Wine in a prefix of its own. Sets spiel_klasse,
 # the class of the program's windows, and datenverzeichnis, where each
@@ -47,7 +47,9 @@ spielplatz() {
   trap spielplatz_raeumen EXIT
   mkdir -p "$tmp/spiel" "$tmp/daten" "$tmp/laufzeit"
   chmod 700 "$tmp/laufzeit"
-  if [ -d "$2" ]; then
+  if [ -z "$2" ]; then
+    :  # the caller brings the program
+  elif [ -d "$2" ]; then
     source "$(dirname "${BASH_SOURCE[0]}")/wine/wine_umgebung.sh"
     cp -r "$2"/. "$tmp/spiel/"
     wine_einrichten
