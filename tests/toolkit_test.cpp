@@ -527,3 +527,110 @@ TEST(DateiTest, DieVerzeichnisseDesProgramms) {
     Umgebungsvariable daten("XDG_DATA_HOME", tmp.pfad().string());
     EXPECT_EQ(std::filesystem::path(Benutzerdatenverzeichnis()), tmp.pfad() / "kringlospiel" / "kringlospiel");
 }
+
+// A second click right after the first, at the same point, acts only where
+// the first did: not on a screen that the first closed and so revealed, not on
+// one that opened under the pointer. Deliberate clicks all count.
+TEST_F(ToolkitTest, DerZweiteKlickEinesDoppelklicksBleibtBeiSeinemFenster) {
+    Probe oben;  // its button lies exactly over the probe's
+    oben.Knopf.onClick = [&] {
+        ++oben.klicks;
+        oben.unload();
+    };
+    auto obenZeigen = [&](std::function<void()> dort) {
+        zeit().wenn(oben, dort);
+        oben.showModal();
+    };
+    struct Fall {
+        const char* was;
+        std::function<void()> spielen;  // on the probe
+        bool knopfOeffnetOben;
+        int untenKlicks, obenKlicks;
+        std::vector<int> angeklickt;
+    };
+    const Fall faelle[] = {
+        {"the first closes the screen on top",
+         [&] { obenZeigen([&] { EXPECT_TRUE(doppelklick(oben.Knopf)); }); }, false, 0, 1, {}},
+        {"the first opens a screen under the pointer", [&] { EXPECT_TRUE(klick(probe.Knopf)); }, true, 1, 0, {}},
+        {"a double click in one window", [&] { EXPECT_TRUE(doppelklick(probe.Knopf)); }, false, 2, 0, {}},
+        {"quick clicks on different buttons",
+         [&] {
+             obenZeigen([&] { EXPECT_TRUE(klick(oben.Knopf)); });
+             EXPECT_TRUE(klick(probe.Reihe[1], true));
+             EXPECT_TRUE(klick(probe.Knopf, true));
+         },
+         false, 1, 1, {1}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        probe.klicks = oben.klicks = 0;
+        probe.angeklickt.clear();
+        probe.Knopf.onClick = [&] {
+            ++probe.klicks;
+            if (!f.knopfOeffnetOben) return;
+            obenZeigen([&] {
+                EXPECT_TRUE(klick(oben.Knopf, true));  // the double click's second
+                EXPECT_TRUE(oben.geladen()) << "the second click reached the screen that opened";
+                oben.unload();
+            });
+        };
+        zeit().wenn(probe, [&] {
+            f.spielen();
+            probe.unload();
+        });
+        probe.showModal();
+        EXPECT_EQ(probe.klicks, f.untenKlicks);
+        EXPECT_EQ(oben.klicks, f.obenKlicks);
+        EXPECT_EQ(probe.angeklickt, f.angeklickt);
+    }
+}
+
+// Space held while a screen opens: its repeats and its release do not press
+// the focused button of the new screen; its next press does. (Enter repeats
+// its clicks, as on Windows.)
+TEST_F(ToolkitTest, GehaltenesLeerzeichenDruecktNichtDenKnopfEinerNeuenSeite) {
+    Probe oben;
+    zeit().wenn(oben, [&] {
+        ASSERT_EQ(fokus(oben), &oben.Knopf);
+        for (int i = 0; i < 5; ++i) tasteRunter(oben, Taste::Leertaste);  // the keyboard repeats
+        tasteLoslassen(oben, Taste::Leertaste);
+        EXPECT_EQ(oben.klicks, 0);
+        taste(oben, Taste::Leertaste);
+        EXPECT_EQ(oben.klicks, 1);
+        oben.unload();
+    });
+    zeit().wenn(probe, [&] {
+        tasteRunter(probe, Taste::Leertaste);
+        oben.showModal();
+        probe.unload();
+    });
+    probe.showModal();
+    EXPECT_EQ(probe.klicks, 0);
+}
+
+// Every screen shown modally is transient for the screen that opened it, a
+// message box for the screen in front, so that window managers keep them together.
+TEST_F(ToolkitTest, ModaleSeitenUndMeldungenGehoerenZuIhremBesitzer) {
+    Probe oben, ganzOben;
+    auto besitzer = [](QWidget* w) { return w->windowHandle() ? w->windowHandle()->transientParent() : nullptr; };
+    auto fenster = [](const Screen& s) { return Zugang::fenster(s)->windowHandle(); };
+    zeit().wenn(ganzOben, [&] {
+        EXPECT_EQ(besitzer(Zugang::fenster(ganzOben)), fenster(oben));
+        ganzOben.unload();
+    });
+    zeit().beiMeldung([&] {
+        EXPECT_EQ(besitzer(QApplication::activeModalWidget()), fenster(oben));
+        zeit().ok();
+    });
+    zeit().wenn(oben, [&] {
+        EXPECT_EQ(besitzer(Zugang::fenster(oben)), fenster(probe));
+        Meldung("Text", "Titel");
+        ganzOben.showModal();
+        oben.unload();
+    });
+    zeit().wenn(probe, [&] {
+        oben.showModal();
+        probe.unload();
+    });
+    probe.showModal();
+}

@@ -74,7 +74,7 @@ spielplatz_raeumen() {
 # Starts Xvfb, openbox too where mit_openbox is set, and the program's copy in
 # the locale $1 with an environment of its own; sets spiel_pid and spiel_log.
 spiel_starten() {
-  xvfb_starten "$tmp"
+  if [ -n "${mit_xorg:-}" ]; then xorg_starten "$tmp"; else xvfb_starten "$tmp"; fi
   if [ -n "${mit_openbox:-}" ]; then openbox_starten "$tmp"; fi
   if [ -n "${WINEPREFIX:-}" ]; then
     env -i DISPLAY="$DISPLAY" HOME="$tmp" LANG="$1" PATH=/usr/bin:/bin \
@@ -87,6 +87,41 @@ spiel_starten() {
   fi
   spiel_pid=$!
   spiel_log="$tmp/spiel.log"
+}
+
+# Xvfb has one screen size only; this X server with its dummy driver changes
+# size with xrandr as a real one does. Root only (Xorg takes no other config).
+xorg_starten() {
+  cat >"$1/xorg.conf" <<'ENDE'
+Section "ServerFlags"
+  Option "AutoAddDevices" "false"
+EndSection
+Section "Device"
+  Identifier "karte"
+  Driver "dummy"
+  VideoRam 64000
+EndSection
+Section "Monitor"
+  Identifier "schirm"
+  HorizSync 5.0-1000.0
+  VertRefresh 5.0-200.0
+EndSection
+Section "Screen"
+  Identifier "bild"
+  Device "karte"
+  Monitor "schirm"
+  DefaultDepth 24
+  SubSection "Display"
+    Depth 24
+    Modes "1024x768" "800x600"
+  EndSubSection
+EndSection
+ENDE
+  Xorg -displayfd 7 -config "$1/xorg.conf" -logfile "$1/xorg.log" -noreset -nolisten tcp 7>"$1/display" \
+    >/dev/null 2>&1 &
+  xvfb_pid=$!
+  warte 20 test -s "$1/display" || { tail -n 20 "$1/xorg.log"; fehler "Xorg did not start"; }
+  export DISPLAY=:$(cat "$1/display")
 }
 
 # Starts Xvfb on a free display, keeping its files in directory $1; sets DISPLAY and xvfb_pid.

@@ -11,6 +11,8 @@
 
 #include "toolkit/bild.h"
 #include "toolkit/echtzeit.h"
+#include "toolkit/eingabe.h"
+#include "toolkit/fensterverwaltung.h"
 #include "toolkit/widgets.h"
 #include "toolkit/zugang.h"
 
@@ -26,6 +28,8 @@ Anwendung::Anwendung(int& argc, char** argv, const Kennung& kennung, EventLoop* 
     QGuiApplication::setDesktopFileName(QString::fromStdString(kennung.desktopEintrag));
     QApplication::setQuitOnLastWindowClosed(false);  // screens come and go; the start page ends the run
     app_->installEventFilter(new detail::Tastenvorschau(app_.get()));
+    app_->installEventFilter(new detail::Eingabe(app_.get()));
+    detail::tastenWiederholenOhneLoslassen();
     if (!loop) {
         echt_ = std::make_unique<EchteZeit>();
         loop = echt_.get();

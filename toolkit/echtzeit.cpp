@@ -57,10 +57,15 @@ void EchteZeit::fensterZeigen(QWidget& fenster, bool maximiert, bool zentriert) 
     } else if (detail::desktopMaximiert(fenster)) {
         fenster.showMaximized();
     } else {
-        // A bare X server: nobody else would make it fill the screen.
+        // A bare X server: nobody else would make it fill the screen, now or
+        // when the screen's size changes.
         fenster.setGeometry(frei);
         fenster.showMaximized();
+        if (bildschirm)
+            QObject::connect(bildschirm, &QScreen::availableGeometryChanged, &fenster,
+                             [&fenster](const QRect& neu) { fenster.setGeometry(neu); });
     }
+    detail::besitzerNennen(fenster);
     fenster.raise();
     fenster.activateWindow();
 }

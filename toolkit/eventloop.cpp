@@ -65,6 +65,12 @@ void EventLoop::modalBeendet(Screen& screen) {
         if (s == &screen) schleife->quit();
 }
 
+Screen* EventLoop::vorderste() const {
+    for (auto it = schleifen_.rbegin(); it != schleifen_.rend(); ++it)
+        if (it->first->geladen()) return it->first;
+    return nullptr;
+}
+
 void EventLoop::meldung(const std::string& prompt, const std::string& titel) {
     AusserhalbDesSchlags frei(imSchlag_);
     // Over the screen in front. Screens may unload while it is open; a window

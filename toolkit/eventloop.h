@@ -34,6 +34,8 @@ public:
     // Runs a nested loop until the screen is unloaded.
     void modal(Screen& screen);
     void modalBeendet(Screen& screen);
+    // The screen of the innermost modal loop that is still loaded: the one that opens the next.
+    Screen* vorderste() const;
     // A modal box with one OK button; returns when OK has been pressed.
     void meldung(const std::string& prompt, const std::string& titel);
     // Ends the program: every screen is unloaded.

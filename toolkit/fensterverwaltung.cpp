@@ -6,9 +6,14 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #ifdef KRINGLO_XCB
 #include <xcb/xcb.h>
+// The header names a member `explicit`.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
 
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
@@ -91,12 +96,42 @@ void ohneKnoepfe(QWidget& fenster) {
     xcb_flush(c);
 }
 
+void besitzerNennen(QWidget& fenster) {
+    xcb_connection_t* c = verbindung();
+    const QWindow* besitzer = fenster.windowHandle() ? fenster.windowHandle()->transientParent() : nullptr;
+    if (!c || !besitzer || !fenster.isVisible()) return;
+    const xcb_window_t id = static_cast<xcb_window_t>(besitzer->winId());
+    if (fensterIn(c, static_cast<xcb_window_t>(fenster.winId()), XCB_ATOM_WM_TRANSIENT_FOR) == id) return;
+    // Managers follow a change of the property after the window is mapped.
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(fenster.winId()),
+                        XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &id);
+    xcb_flush(c);
+}
+
+void tastenWiederholenOhneLoslassen() {
+    xcb_connection_t* c = verbindung();
+    if (!c) return;
+    // Otherwise the server sends a release and a press for every repeat, and
+    // Qt marks them as repeats only when the press has already arrived.
+    const uint32_t erkennbar = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
+    free(xcb_xkb_per_client_flags_reply(
+        c, xcb_xkb_per_client_flags(c, XCB_XKB_ID_USE_CORE_KBD, erkennbar, erkennbar, 0, 0, 0), nullptr));
+}
+
 #else
 
+void besitzerNennen(QWidget&) {}
+void tastenWiederholenOhneLoslassen() {}
 bool desktopMaximiert(QWidget&) { return true; }
 void ausDerTaskleiste(QWidget&) {}
 void ohneKnoepfe(QWidget&) {}
 
 #endif
+
+void gehoertZu(QWidget& fenster, QWidget& besitzer) {
+    if (!besitzer.windowHandle()) return;  // its native window is gone while it is covered
+    fenster.winId();
+    fenster.windowHandle()->setTransientParent(besitzer.windowHandle());
+}
 
 }  // namespace tk::detail

@@ -21,4 +21,14 @@ void ausDerTaskleiste(QWidget& fenster);
 // them) keep a close button on every title bar, so it gets a plain border (on X11).
 void ohneKnoepfe(QWidget& fenster);
 
+// Makes a window that has not been shown yet transient for its owner. On X11
+// Qt names the owner only for dialogs and tool windows; `besitzerNennen`
+// names it for the others once they are shown.
+void gehoertZu(QWidget& fenster, QWidget& besitzer);
+void besitzerNennen(QWidget& fenster);
+
+// A held key repeats as presses without releases between them, as on Windows
+// (on X11; elsewhere that is how keys repeat anyway).
+void tastenWiederholenOhneLoslassen();
+
 }  // namespace tk::detail

@@ -102,6 +102,10 @@ void Screen::showModal() {
     if (!geladen_) return;  // the load handler unloaded it again
 
     EventLoop& loop = EventLoop::aktuell();
+    // Transient for the screen that opens it, so that window managers raise,
+    // minimize and restore the two together.
+    if (Screen* besitzer = loop.vorderste(); besitzer && besitzer != this)
+        detail::gehoertZu(*fenster_, *besitzer->fenster_);
     loop.fensterZeigen(*fenster_, design_.maximized, design_.start == Startposition::Bildschirmmitte);
     if (!geladen_) return;
     groesseEmpfangen(fenster_->width(), fenster_->height());

@@ -9,6 +9,17 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QWindow>
+#include <optional>
+
+// Qt's own entries for input from the window system, as QtTest uses them: the
+// events take the way the platform's do, through modal blocking, double click
+// detection and focus on a press.
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text, bool autorep, ushort count);
 
 #include "toolkit/zugang.h"
 
@@ -33,36 +44,60 @@ QString tastenText(int keyCode) {
     return {};
 }
 
-// To the focused control, as the keyboard delivers it; nothing while another window is in front.
-bool tastenEreignis(const Screen& screen, QEvent::Type art, int keyCode, bool wiederholt) {
+// To the screen's window, as the keyboard delivers it; nothing while another window is in front.
+bool tastenEreignis(const Screen& screen, QEvent::Type art, int keyCode) {
     if (!vorne(screen)) return false;
-    QWidget* fenster = Zugang::fenster(screen);
-    QPointer<QWidget> ziel = fenster->focusWidget() ? fenster->focusWidget() : fenster;
-    QString text = tastenText(keyCode);
-    QKeyEvent ereignis(art, detail::qtTaste(keyCode), Qt::NoModifier, text, wiederholt);
-    QApplication::sendEvent(ziel, &ereignis);
+    QWindow* fenster = Zugang::fenster(screen)->windowHandle();
+    qt_handleKeyEvent(fenster, art, detail::qtTaste(keyCode), Qt::NoModifier, tastenText(keyCode), false, 1);
     return true;
 }
 
-}  // namespace
+constexpr int Doppelklickabstand = 150;  // ms: the second click of a player's double click
+constexpr int Klickdauer = 60;           // ms from press to release
+int mauszeit = 0;                        // the window system's time of the last click
 
-bool klick(Control& control) {
+// The centre of the control on the screen, where the player can click it.
+std::optional<QPointF> klickpunkt(Control& control) {
     QWidget* widget = Zugang::widget(control);
-    if (!vorne(Zugang::screen(control)) || !widget || !widget->isVisible() || !widget->isEnabled()) return false;
+    if (!vorne(Zugang::screen(control)) || !widget || !widget->isVisible() || !widget->isEnabled()) return {};
     // The control at its centre must be this one.
     QWidget* fenster = Zugang::fenster(Zugang::screen(control));
     QPoint punkt = widget->mapTo(fenster, widget->rect().center());
     QWidget* ziel = fenster->childAt(punkt);
-    if (ziel != widget && !widget->isAncestorOf(ziel)) return false;
-    QPointF lokal = ziel->mapFrom(fenster, punkt);
-    QPointF global = fenster->mapToGlobal(QPointF(punkt));
-    QMouseEvent druck(QEvent::MouseButtonPress, lokal, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent los(QEvent::MouseButtonRelease, lokal, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    // Qt gives focus on a press only for events from the window system; do as it does.
-    if (ziel->focusPolicy() & Qt::ClickFocus) ziel->setFocus(Qt::MouseFocusReason);
-    QPointer<QWidget> w = ziel;
-    QApplication::sendEvent(w, &druck);
-    if (w) QApplication::sendEvent(w, &los);
+    if (ziel != widget && !widget->isAncestorOf(ziel)) return {};
+    return fenster->mapToGlobal(QPointF(punkt));
+}
+
+// A press and a release at `global`, `abstand` ms after the last click, to the
+// window in front if it lies there (all screens are modal: any other window is blocked).
+void klickBei(QPointF global, int abstand) {
+    mauszeit += abstand;
+    QWidget* vorn = QApplication::activeModalWidget();
+    if (!vorn || !vorn->isVisible() || !vorn->geometry().contains(global.toPoint())) return;
+    QPointer<QWindow> fenster = vorn->windowHandle();
+    QPointF lokal = vorn->mapFromGlobal(global);
+    qt_handleMouseEvent(fenster, lokal, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                        Qt::NoModifier, mauszeit);
+    // The release goes where the press went, as the pointer is grabbed between them.
+    if (fenster)
+        qt_handleMouseEvent(fenster, lokal, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                            Qt::NoModifier, mauszeit + Klickdauer);
+}
+
+}  // namespace
+
+bool klick(Control& control, bool gleichDanach) {
+    std::optional<QPointF> punkt = klickpunkt(control);
+    if (!punkt) return false;
+    klickBei(*punkt, gleichDanach ? Doppelklickabstand : 10 * Doppelklickabstand);
+    return true;
+}
+
+bool doppelklick(Control& control) {
+    std::optional<QPointF> punkt = klickpunkt(control);
+    if (!punkt) return false;
+    klickBei(*punkt, 10 * Doppelklickabstand);
+    klickBei(*punkt, Doppelklickabstand);
     return true;
 }
 
@@ -79,18 +114,18 @@ void tippen(TextBox& box, const std::string& zeichen) {
 }
 
 void taste(Screen& screen, int keyCode) {
-    if (tastenEreignis(screen, QEvent::KeyPress, keyCode, false))
-        tastenEreignis(screen, QEvent::KeyRelease, keyCode, false);
+    if (tastenEreignis(screen, QEvent::KeyPress, keyCode)) tastenEreignis(screen, QEvent::KeyRelease, keyCode);
 }
 
 void halten(Screen& screen, int keyCode, int wiederholungen) {
-    if (!tastenEreignis(screen, QEvent::KeyPress, keyCode, false)) return;
+    if (!tastenEreignis(screen, QEvent::KeyPress, keyCode)) return;
     for (int i = 0; i < wiederholungen; ++i)
-        if (!tastenEreignis(screen, QEvent::KeyRelease, keyCode, true) ||
-            !tastenEreignis(screen, QEvent::KeyPress, keyCode, true))
-            return;
-    tastenEreignis(screen, QEvent::KeyRelease, keyCode, false);
+        if (!tastenEreignis(screen, QEvent::KeyPress, keyCode)) return;
+    tastenEreignis(screen, QEvent::KeyRelease, keyCode);
 }
+
+void tasteRunter(Screen& screen, int keyCode) { tastenEreignis(screen, QEvent::KeyPress, keyCode); }
+void tasteLoslassen(Screen& screen, int keyCode) { tastenEreignis(screen, QEvent::KeyRelease, keyCode); }
 
 void schliessen(Screen& screen) {
     if (QWidget* fenster = Zugang::fenster(screen)) fenster->close();

@@ -20,17 +20,27 @@ class Screen;
 class TextBox;
 
 // A mouse click on the control, delivered as the window system would: to
-// whatever takes the mouse at its centre. False when the player could not
-// click it (screen not in front, control hidden or covered).
-bool klick(Control& control);
+// whatever takes the mouse at its centre. The player's clicks come far apart;
+// with `gleichDanach` this one follows the previous click as quickly as the
+// second click of a double click. False when the player could not click it
+// (screen not in front, control hidden or covered).
+bool klick(Control& control, bool gleichDanach = false);
+// A double click at the control's centre: the second click comes at the same
+// point and goes to whatever window is in front there by then.
+bool doppelklick(Control& control);
 // Types the characters into the box; it takes the focus first.
 void tippen(TextBox& box, const std::string& zeichen);
 // A key pressed and released while the screen is in front.
 void taste(Screen& screen, int keyCode);
-// A key held down: its press, `wiederholungen` repeats of the keyboard (each a
-// release and a press marked as repeated, as X11 sends them), its release.
-// Keys reach the screen only while it is in front.
+// A key held down: its press, `wiederholungen` repeats of the keyboard (more
+// presses, no release between them, as Windows sends them and as the X server
+// does for the program), its release. Keys reach the screen only while it is in front.
 void halten(Screen& screen, int keyCode, int wiederholungen);
+// The same in steps, for a key held while screens come and go: a press (again
+// while the key is down, a repeat) and the release, each to the screen named,
+// which must be in front.
+void tasteRunter(Screen& screen, int keyCode);
+void tasteLoslassen(Screen& screen, int keyCode);
 // Closing the window with its close box or the window manager.
 void schliessen(Screen& screen);
 

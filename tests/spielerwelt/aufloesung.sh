@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# A screen that changes its size during a game, on a real X server (Xorg with
+# its dummy driver; Xvfb has one size only): the maximized field fits the new
+# screen, bar and monster at its bottom, and the start page does too.
+#
+#   bash tests/spielerwelt/aufloesung.sh build/kringlospiel [--openbox]
+set -euo pipefail
+
+programm=$(realpath "$1")
+mit_openbox=
+[ "${2:-}" = --openbox ] && mit_openbox=1
+mit_xorg=1
+hier=$(dirname "$(realpath "$0")")
+if [ "$(id -u)" -ne 0 ]; then
+  echo "SKIPPED: Xorg takes a config of its own only from root"
+  exit 77
+fi
+befehle=(Xorg xrandr xdotool import convert xprop xwininfo xdpyinfo)
+[ -n "$mit_openbox" ] && befehle+=(openbox)
+source "$hier/../x11.sh"
+befehle_da "${befehle[@]}"
+spielplatz aufloesung "$programm"
+
+schritt "starting the game on Xorg${mit_openbox:+ and openbox}"
+spiel_starten C.UTF-8
+xrandr -s 1024x768
+warte 20 sichtbar "Das leckerste Kringlospiel" || fehler "the start page did not appear"
+start=$(fenster "Das leckerste Kringlospiel")
+
+schritt "a name, a monster, a game"
+klick_twips "$start" 5527 727  # the name box
+xdotool windowfocus --sync "$start"
+xdotool type --delay 20 "Kringlotester"
+klick_twips "$start" 2587 6847  # "Monsterauswahl"
+warte 10 sichtbar Monsterauswahl || fehler "the monster choice did not open"
+wahl=$(fenster Monsterauswahl)
+klick_twips "$wahl" 1290 3870  # monster(0)
+sleep 0.3
+klick_twips "$wahl" 1747 5467  # "Den nehm ich!"
+warte 10 weg Monsterauswahl || fehler "the monster choice did not close"
+klick_twips "$start" 8227 7267  # "Spiel Beginnen!"
+warte 10 test -n "$(ohne_titel kringlospiel)" || fehler "the field did not appear"
+feld=$(ohne_titel kringlospiel)
+warte 10 fuellt_arbeitsflaeche "$feld" || fehler "the field does not fill the screen: $(lage "$feld")"
+
+# The bar (dark red) in the lowest 40 rows of the screen, where a player sees it.
+balken_unten() {
+  local w h
+  IFS=, read -r w h < <(bildschirm)
+  [ "$(pixelzahl root 0 $((h - 40)) "$w" 40 "#C00000")" -gt 0 ]
+}
+
+for groesse in 800x600 1024x768; do
+  schritt "the screen changes to $groesse"
+  xrandr -s "$groesse"
+  warte 10 test "$(bildschirm)" = "${groesse/x/,}" || fehler "xrandr did not change the screen"
+  warte 10 fuellt_arbeitsflaeche "$feld" ||
+    fehler "the field does not fit the $groesse screen: $(lage "$feld"), work area $(arbeitsflaeche)"
+  warte 10 balken_unten || fehler "the bar is not at the bottom of the $groesse screen"
+  beendet "$spiel_pid" && fehler "the program ended"
+done
+
+schritt "Escape: the start page fits the screen too"
+xrandr -s 800x600
+warte 10 test "$(bildschirm)" = "800,600" || fehler "xrandr did not change the screen"
+xdotool windowfocus --sync "$feld"
+xdotool key Escape
+warte 10 fuellt_arbeitsflaeche "$start" || fehler "the start page does not fit: $(lage "$start")"
+spiel_verlassen "$start"
+echo "PASSED: field and start page follow the screen's size${mit_openbox:+, under openbox}"

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Screens among other windows on the real program under Xvfb: every modal
+# screen and box is transient for the screen that opened it, so a window
+# manager brings them back together after "show desktop"; a double click
+# whose first click closes the highscore list does not start a game on the
+# start page below; Space held on a button presses it once, when let go.
+#
+#   bash tests/spielerwelt/besitzer.sh build/kringlospiel [--openbox]
+set -euo pipefail
+
+programm=$(realpath "$1")
+mit_openbox=
+[ "${2:-}" = --openbox ] && mit_openbox=1
+hier=$(dirname "$(realpath "$0")")
+befehle=(Xvfb xdotool import convert xprop xwininfo xdpyinfo)
+[ -n "$mit_openbox" ] && befehle+=(openbox wmctrl)
+source "$hier/../x11.sh"
+befehle_da "${befehle[@]}"
+spielplatz besitzer "$programm"
+
+schritt "starting the game under Xvfb${mit_openbox:+ and openbox}"
+spiel_starten C.UTF-8
+warte 20 sichtbar "Das leckerste Kringlospiel" || fehler "the start page did not appear"
+start=$(fenster "Das leckerste Kringlospiel")
+startseite_zu_sehen() { [ "$(anteil root 720 50 280 330 "#FF00FF")" -ge 95 ]; }
+warte 10 startseite_zu_sehen || fehler "the start page does not show"
+
+# The window that WM_TRANSIENT_FOR of window $1 names, in decimal; empty for none.
+besitzer() {
+  local id
+  id=$(xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+  [ -n "$id" ] && printf '%d\n' "$id"
+  true
+}
+# Window titled $1 must be transient for window $2.
+gehoert_zu() {
+  warte 10 sichtbar "$1" || fehler "\"$1\" did not open"
+  warte 5 test "$(besitzer "$(fenster "$1")")" = "$2" ||
+    fehler "\"$1\" is transient for \"$(besitzer "$(fenster "$1")")\", not for its owner $2"
+}
+# Key $2 on the window titled $1, which must close.
+taste_schliesst() {
+  xdotool windowfocus --sync "$(fenster "$1")"
+  xdotool key "$2"
+  warte 5 weg "$1" || fehler "$2 did not close \"$1\""
+}
+
+schritt "a double click on \"Zurück zur Startseite\" leaves the player on the start page"
+klick_twips "$start" 3907 7447  # "Highscoreliste"
+warte 10 sichtbar Highscoreliste || fehler "the highscore list did not open"
+liste=$(fenster Highscoreliste)
+read -r x y _ _ < <(lage "$liste")
+# "Zurück zur Startseite", over "Spiel Beginnen!" where the list opens at the corner.
+xdotool mousemove $((x + 8227 / 15)) $((y + 8527 / 15)) click --repeat 2 --delay 150 1
+warte 5 weg Highscoreliste || fehler "the double click did not close the list"
+sleep 1.5
+sichtbar "KEIN NAME" && fehler "the second click went to \"Spiel Beginnen!\" below"
+[ -z "$(ohne_titel kringlospiel)" ] || fehler "the second click started a game"
+startseite_zu_sehen || fehler "the start page does not show"
+
+schritt "the list, the monster choice and a message box belong to the start page"
+klick_twips "$start" 3907 7447  # "Highscoreliste"
+gehoert_zu Highscoreliste "$start"
+if [ -n "$mit_openbox" ]; then
+  schritt "\"show desktop\", then the start page raised as a task bar does: the list comes back with it"
+  wmctrl -k on
+  warte 5 weg Highscoreliste || fehler "\"show desktop\" left the list"
+  wmctrl -i -a "$start"
+  warte 5 sichtbar Highscoreliste || fehler "the start page came back without its list"
+  warte 5 sichtbar "Das leckerste Kringlospiel" || fehler "the start page did not come back"
+  foto root desktop-zurueck
+fi
+taste_schliesst Highscoreliste Return
+klick_twips "$start" 2587 6847  # "Monsterauswahl"
+gehoert_zu Monsterauswahl "$start"
+wahl=$(fenster Monsterauswahl)
+klick_twips "$wahl" 1290 3870  # monster(0)
+sleep 0.3
+klick_twips "$wahl" 1747 5467  # "Den nehm ich!"
+warte 5 weg Monsterauswahl || fehler "the monster choice did not close"
+klick_twips "$start" 8227 7267  # "Spiel Beginnen!" without a name
+gehoert_zu "KEIN NAME" "$start"
+taste_schliesst "KEIN NAME" Return
+
+schritt "Space held on the list's button: it closes once, when let go"
+klick_twips "$start" 3907 7447  # "Highscoreliste"
+warte 10 sichtbar Highscoreliste || fehler "the highscore list did not open"
+xdotool windowfocus --sync "$(fenster Highscoreliste)"
+xdotool keydown space
+for _ in $(seq 30); do  # far longer than the keyboard's delay: many repeats
+  sichtbar Highscoreliste || { xdotool keyup space; fehler "a repeat of the held Space pressed the button"; }
+  sleep 0.1
+done
+xdotool keyup space
+warte 5 weg Highscoreliste || fehler "letting Space go did not press the button"
+sleep 1
+sichtbar Highscoreliste && fehler "the list opened again"
+startseite_zu_sehen || fehler "the start page does not show"
+
+schritt "\"Spiel verlassen\""
+spiel_verlassen "$start"
+echo "PASSED: owners of modal screens and boxes, a double click over the start page, Space held${mit_openbox:+, under openbox}"
