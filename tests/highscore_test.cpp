@@ -6,6 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QLockFile>
 
 #include <algorithm>
 #include <cstdlib>
@@ -275,6 +280,70 @@ TEST_F(HighscoreTest, ZweiSpieleImSelbenOrdnerSpeichernBeideSiege) {
               "Kira:2700|Ole:2456|Bert:2000|Mia:1607|Jonas:1393|Lea:1107|Anna:1000|Ben:998|Emma:879|Paul:794|"
               "Lina:499");
     EXPECT_FALSE(fs::exists(datei().string() + ".lock"));
+}
+
+// A lock that can never be taken is known at once: the player hears that the
+// win was not saved without a wait, and nothing is written.
+TEST_F(HighscoreTest, EineSperreDieNieFreiWirdSagtEsSofort) {
+    const fs::path sperre = datei().string() + ".lock";
+    struct Fall {
+        const char* was;
+        std::function<void()> anlegen;
+    } faelle[] = {
+        {"a directory", [&] { fs::create_directory(sperre); }},
+        {"another user's lock left behind in a directory with the sticky bit",
+         [&] {
+             pid_t kind = fork();
+             if (kind == 0) {  // takes the lock and ends without giving it back
+                 QLockFile liegenGelassen(QString::fromStdString(sperre.string()));
+                 _exit(liegenGelassen.tryLock(0) ? 0 : 1);
+             }
+             int status = -1;
+             ASSERT_EQ(waitpid(kind, &status, 0), kind);
+             ASSERT_EQ(status, 0);
+             ASSERT_TRUE(fs::is_regular_file(sperre));
+             ASSERT_EQ(chown(sperre.c_str(), 1234, 1234), 0);
+         }},
+    };
+    fs::permissions(verzeichnis.pfad(), fs::perms(01777));  // the player may write there, as in /tmp
+    std::vector<tk::Schreibmoment> momente;
+    tk::setzeSchreibbeobachter([&](tk::Schreibmoment m) { momente.push_back(m); });
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        fs::remove_all(sperre);
+        momente.clear();
+        f.anlegen();
+        {
+            OhneVorrechte normalerBenutzer;
+            gewinnen("Anna", 500);
+        }
+        EXPECT_TRUE(momente.empty()) << "it waited for the lock";
+        ASSERT_EQ(zeit().meldungen.size(), 1u);
+        EXPECT_EQ(zeit().meldungen[0].titel, "NICHT GESPEICHERT!");
+        zeit().meldungen.clear();
+        EXPECT_FALSE(fs::exists(datei()));
+        EXPECT_EQ(std::distance(fs::directory_iterator(verzeichnis.pfad()), {}), 1) << "something was written";
+    }
+    tk::setzeSchreibbeobachter(nullptr);
+    fs::permissions(verzeichnis.pfad(), fs::perms(0755));
+}
+
+// Another running game holds the lock and does not let go: the wait is short,
+// and the program's loop goes on meanwhile, so the windows keep painting.
+TEST_F(HighscoreTest, WaehrendEinAnderesSpielDieSperreHaeltMaltDasFensterWeiter) {
+    Schreibkind anna(tk::Schreibmoment::HalbGeschrieben, [this] {
+        gewinnen("Anna", 1000);
+        return zeit().meldungen.empty();
+    });
+    ASSERT_TRUE(anna.angehalten());
+    bool gemalt = false;
+    QMetaObject::invokeMethod(qApp, [&] { gemalt = true; }, Qt::QueuedConnection);  // as a repaint waits
+    bool gelaufen = false;
+    EXPECT_FALSE(tk::MitSperre(datei().string(), [&] { return gelaufen = true; }));
+    EXPECT_FALSE(gelaufen);
+    EXPECT_TRUE(gemalt) << "the loop stood still while waiting";
+    anna.weiter();
+    EXPECT_TRUE(anna.ende());
 }
 
 // An installation for all users: the program's directory cannot be written.

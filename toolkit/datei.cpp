@@ -6,15 +6,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryFile>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <signal.h>
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -72,15 +76,47 @@ bool DateiSchreiben(const std::string& pfad, const std::string& inhalt) {
     return true;
 }
 
+namespace {
+
+// Another game saves: that takes milliseconds. Longer, its holder hangs.
+constexpr int Wartezeit = 2000;  // ms
+
+// Whether a lock that could not be taken may still be had once its holder is
+// done: only a lock file that a running process holds. Not a directory or
+// anything else at its place, nor a left-behind file that this process may
+// not remove (another user's, in a directory with the sticky bit).
+bool kannFreiWerden(const QLockFile& sperre, const QString& pfad) {
+    const QFileInfo info(pfad);
+    if (!info.exists()) return true;  // gone meanwhile
+    if (info.isSymLink() || !info.isFile()) return false;
+    qint64 pid = 0;
+    QString rechner, programm;
+    if (!sperre.getLockInfo(&pid, &rechner, &programm)) return false;
+#ifdef Q_OS_UNIX
+    if (rechner == QSysInfo::machineHostName() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM)
+        return false;  // its process has ended, and the file could not be taken over
+#endif
+    return true;
+}
+
+}  // namespace
+
 bool MitSperre(const std::string& pfad, const std::function<bool()>& tun) {
     const QString name = QString::fromStdString(pfad);
     if (!QDir().mkpath(QFileInfo(name).absolutePath())) return false;
     QLockFile sperre(name + ".lock");
     if (!sperre.tryLock(0)) {
+        if (sperre.error() == QLockFile::PermissionError || !kannFreiWerden(sperre, name + ".lock")) return false;
         Moment(Schreibmoment::SperreBesetzt);
-        // Another game saves: that takes milliseconds. A lock older than
-        // QLockFile's 30 s counts as left behind even by a living process.
-        if (!sperre.tryLock(10'000)) return false;
+        // Short tries, and the windows are painted in between: the game must
+        // not look hung. The player's input waits until the save is done.
+        QElapsedTimer uhr;
+        uhr.start();
+        for (;;) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (sperre.tryLock(20)) break;
+            if (uhr.elapsed() > Wartezeit || !kannFreiWerden(sperre, name + ".lock")) return false;
+        }
     }
     return tun();  // the lock goes with `sperre`
 }

@@ -27,8 +27,10 @@ bool DateiSchreiben(const std::string& pfad, const std::string& inhalt);
 // Runs `tun` while this process holds the lock file `pfad`.lock, creating its
 // directory when needed, so that processes that read, change and write the
 // same file take turns. The lock of a process that has ended is taken over.
-// False, without running `tun`, when the lock cannot be had within a few
-// seconds; otherwise what `tun` gives.
+// False, without running `tun`, at once when the lock can never be had (no
+// lock file at its place, or one that cannot be created or taken over), and
+// when another process holds it for longer than a save takes; the windows
+// are painted while it waits. Otherwise what `tun` gives.
 bool MitSperre(const std::string& pfad, const std::function<bool()>& tun);
 
 // Whether a new file can be created in the directory (tried, not guessed from
@@ -45,7 +47,7 @@ std::string Benutzerdatenverzeichnis();
 // For tests: moments of saving at which a test can stop or kill the writer,
 // taken from the writer's own progress rather than from the clock.
 enum class Schreibmoment {
-    SperreBesetzt,    // MitSperre finds the lock taken and is about to wait for it
+    SperreBesetzt,    // MitSperre finds the lock held by another game and is about to wait for it
     HalbGeschrieben,  // half of the new content is written to the temporary file
     Geschrieben,      // all of it is written and flushed; the old file is still in place
     Ersetzt,          // the new file has taken the old one's place
