@@ -191,10 +191,11 @@ cmp -s "$ablage/highscore.txt" "$tmp/fuenf.txt" || fehler "the player's table ch
 cmp -s "$naebenan" "$tmp/zehn.txt" || fehler "the table next to the program changed"
 rm "$naebenan"
 naebenan=
-neu=$(find /usr -xdev -newer "$tmp/beginn" -iname '*highscore*' -print)
+# Other programs come and go meanwhile: a file that vanishes under find is no error.
+neu=$(find /usr -xdev -ignore_readdir_race -newer "$tmp/beginn" -iname '*highscore*' -print)
 [ -z "$neu" ] || fehler "highscores under the install prefix: $neu"
 # Outside its home the player can write only where everybody can.
-fremd=$(find /tmp /var/tmp /dev/shm /run \( -path "$tmp" -prune \) -o -user "$uid" -newer "$tmp/beginn" -print)
+fremd=$(find /tmp /var/tmp /dev/shm /run -ignore_readdir_race \( -path "$tmp" -prune \) -o -user "$uid" -newer "$tmp/beginn" -print)
 [ -z "$fremd" ] || fehler "the game wrote outside its home: $fremd"
 
 schritt "removing the package"
