@@ -76,12 +76,12 @@ klick_twips "$start" 8227 7267
 feld_da() { feld=$(ohne_titel "$spiel_klasse"); [ -n "$feld" ]; }
 warte 20 feld_da || fehler "the field did not appear"
 xdotool windowfocus --sync "$feld"
-pause() { [ "$(anteil "$feld" 150 230 100 40 "#C04000")" -ge 90 ]; }
+pause() { [ "$(anteil "$feld" 150 395 300 25 "#C04000")" -ge 90 ]; }
 
 schritt "level 1: sweeping for points"
 ende=$(($(date +%s) + 75))
 until pause; do
-  [ "$(date +%s)" -lt "$ende" ] || fehler "level 1 did not end"
+  [ "$(date +%s)" -lt "$ende" ] || { foto root ende_level1; fehler "level 1 did not end"; }
   xdotool key --repeat 40 --delay 40 Right
   pause && break
   xdotool key --repeat 40 --delay 40 Left
