@@ -237,3 +237,42 @@ foto() {
   if [ "$1" = root ]; then IFS=, read -r w h < <(bildschirm); else read -r _ _ w h < <(lage "$1"); fi
   schirm "$1" 0 0 "$w" "$h" | convert ppm:- "png:$KRINGLO_BILDSCHIRMFOTOS/$2.png"
 }
+
+# From the start page $1: the name $2, monster 0 and a game played to be won,
+# on a screen 2560 pixels wide (xvfb_groesse=2560x1080). Level 1 is swept along
+# the bar for points; level 2 is played at the bar's left end, where a bomb,
+# whichever side it comes from and however fast, passes the monster's height
+# further right than the bar's end (it needs as many ticks to fall as the
+# height allows and drifts at least 200 twips a tick at first), so the game is
+# won unless a dozen brown kringlos push the bar's end into the bombs' path.
+# Returns as level 2 starts, its 60 seconds running; sets feld.
+auf_sieg_spielen() {
+  schritt "name, monster 0, and a game"
+  klick_twips "$1" 5527 727
+  xdotool windowfocus --sync "$1"
+  xdotool type --delay 20 "$2"
+  klick_twips "$1" 2587 6847
+  warte 10 sichtbar "Monsterauswahl" || fehler "the monster choice did not open"
+  local wahl
+  wahl=$(fenster "Monsterauswahl")
+  klick_twips "$wahl" 1290 3870
+  klick_twips "$wahl" 1747 5467
+  warte 10 weg "Monsterauswahl" || fehler "the monster choice did not close"
+  klick_twips "$1" 8227 7267
+  feld_da() { feld=$(ohne_titel "$spiel_klasse"); [ -n "$feld" ]; }
+  warte 20 feld_da || fehler "the field did not appear"
+  xdotool windowfocus --sync "$feld"
+  pause() { [ "$(anteil "$feld" 150 395 300 25 "#C04000")" -ge 90 ]; }
+
+  schritt "level 1: sweeping for points"
+  local ende=$(($(date +%s) + 75))
+  until pause; do
+    [ "$(date +%s)" -lt "$ende" ] || { foto root ende_level1; fehler "level 1 did not end"; }
+    xdotool key --repeat 40 --delay 40 Right
+    pause && break
+    xdotool key --repeat 40 --delay 40 Left
+  done
+  schritt "level 2 at the bar's left end"
+  xdotool key --repeat 120 --delay 5 Left
+  xdotool key space
+}

@@ -12,12 +12,7 @@
 #   bash tests/wine/sieg.sh build-windows/kringlospiel-1.0-windows-x64   (under Wine)
 #   bash tests/wine/sieg.sh build/kringlospiel
 #
-# Level 1 is played sweeping along the bar for points; level 2 at the bar's
-# left end. On a screen this wide a bomb, whichever side it comes from and
-# however fast, passes the monster's height further right than the bar's end
-# (it needs as many ticks to fall as the height allows and drifts at least 200
-# twips a tick at first), so the game is won unless a dozen brown kringlos
-# push the bar's end into the bombs' path.
+# The game is played by auf_sieg_spielen (tests/x11.sh).
 set -euo pipefail
 hier=$(dirname "$(realpath "$0")")
 source "$hier/../x11.sh"
@@ -62,33 +57,7 @@ cmp -s "$tmp/windows.ppm" "$tmp/utf8.ppm" || fehler "the Windows-1252 table's na
 cmp -s "$tmp/utf8.ppm" "$tmp/ohne_umlaute.ppm" && fehler "the list shows names with and without umlauts alike"
 cp "$tmp/windows.txt" "$tmp/spiel/highscore.txt"
 
-schritt "name, monster 0, and a game"
-klick_twips "$start" 5527 727
-xdotool windowfocus --sync "$start"
-xdotool type --delay 20 "Siegerin"
-klick_twips "$start" 2587 6847
-warte 10 sichtbar "Monsterauswahl" || fehler "the monster choice did not open"
-wahl=$(fenster "Monsterauswahl")
-klick_twips "$wahl" 1290 3870
-klick_twips "$wahl" 1747 5467
-warte 10 weg "Monsterauswahl" || fehler "the monster choice did not close"
-klick_twips "$start" 8227 7267
-feld_da() { feld=$(ohne_titel "$spiel_klasse"); [ -n "$feld" ]; }
-warte 20 feld_da || fehler "the field did not appear"
-xdotool windowfocus --sync "$feld"
-pause() { [ "$(anteil "$feld" 150 395 300 25 "#C04000")" -ge 90 ]; }
-
-schritt "level 1: sweeping for points"
-ende=$(($(date +%s) + 75))
-until pause; do
-  [ "$(date +%s)" -lt "$ende" ] || { foto root ende_level1; fehler "level 1 did not end"; }
-  xdotool key --repeat 40 --delay 40 Right
-  pause && break
-  xdotool key --repeat 40 --delay 40 Left
-done
-schritt "level 2 at the bar's left end"
-xdotool key --repeat 120 --delay 5 Left
-xdotool key space
+auf_sieg_spielen "$start" Siegerin
 warte 90 sichtbar "Endlich geschafft" ||
   { sichtbar "Game Over!" && fehler "a bomb or the bar lost the game"; fehler "no won screen"; }
 

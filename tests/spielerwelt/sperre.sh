@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# A game won while the highscore table's lock can never be taken (a directory
+# stands where the lock file would be): "NICHT GESPEICHERT!" comes as level 2
+# ends, not seconds later, and the table is left as it was.
+#
+#   bash tests/spielerwelt/sperre.sh build/kringlospiel [--openbox]
+set -euo pipefail
+
+programm=$(realpath "$1")
+mit_openbox=
+[ "${2:-}" = --openbox ] && mit_openbox=1
+hier=$(dirname "$(realpath "$0")")
+befehle=(Xvfb xdotool import convert xprop xwininfo xdpyinfo)
+[ -n "$mit_openbox" ] && befehle+=(openbox)
+source "$hier/../x11.sh"
+befehle_da "${befehle[@]}"
+spielplatz sperre "$programm"
+xvfb_groesse=2560x1080
+printf 'Kira\r\n 2700\r\n' >"$tmp/spiel/highscore.txt"
+cp -p "$tmp/spiel/highscore.txt" "$tmp/tabelle.txt"
+mkdir "$tmp/spiel/highscore.txt.lock"
+
+schritt "starting the game under Xvfb${mit_openbox:+ and openbox}"
+spiel_starten C.UTF-8
+warte 30 sichtbar "Das leckerste Kringlospiel" || fehler "the start page did not appear"
+start=$(fenster "Das leckerste Kringlospiel")
+auf_sieg_spielen "$start" Siegerin
+schritt "the end of level 2: the box comes at once"
+# Level 2 lasts 60 seconds; a save that waited for the lock would come 10 seconds later.
+warte 66 sichtbar "NICHT GESPEICHERT!" ||
+  { sichtbar "Game Over!" && fehler "a bomb or the bar lost the game"; fehler "no \"NICHT GESPEICHERT!\" in time"; }
+xdotool windowfocus --sync "$(fenster "NICHT GESPEICHERT!")"
+xdotool key Return
+warte 10 sichtbar "Endlich geschafft" || fehler "no won screen after the box"
+cmp -s "$tmp/spiel/highscore.txt" "$tmp/tabelle.txt" || fehler "the table changed"
+[ -d "$tmp/spiel/highscore.txt.lock" ] && [ -z "$(ls -A "$tmp/spiel/highscore.txt.lock")" ] ||
+  fehler "the directory at the lock's place changed"
+[ "$(ls -A "$tmp/spiel" | sort | tr '\n' ' ')" = "highscore.txt highscore.txt.lock kringlospiel " ] ||
+  fehler "something was written beside the table: $(ls -A "$tmp/spiel")"
+klick_twips "$(fenster "Endlich geschafft")" 6967 4267  # "Zur Startseite"
+warte 10 weg "Endlich geschafft" || fehler "the won screen did not close"
+spiel_verlassen "$start"
+echo "PASSED: \"NICHT GESPEICHERT!\" at the end of level 2, nothing written${mit_openbox:+, under openbox}"
