@@ -3,15 +3,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The process's peak resident memory so far (VmHWM), in KiB; -1 where unknown.
+// The process's resident memory from /proc/self/status, in KiB; -1 where unknown.
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
-inline long spitzeKb() {
+inline long statusKb(const char* feld) {
     std::ifstream status("/proc/self/status");
-    std::string zeile;
+    std::string zeile, name = std::string(feld) + ":";
     while (std::getline(status, zeile))
-        if (zeile.rfind("VmHWM:", 0) == 0) return std::atol(zeile.c_str() + 6);
+        if (zeile.rfind(name, 0) == 0) return std::atol(zeile.c_str() + name.size());
     return -1;
 }
+
+// Peak so far (VmHWM).
+inline long spitzeKb() { return statusKb("VmHWM"); }
+// Now (VmRSS).
+inline long rssKb() { return statusKb("VmRSS"); }
