@@ -463,6 +463,99 @@ TEST_F(ToolkitTest, OhneEntworfenenFokusHatIhnDasErsteUndTabGehtDurchJedesTextfe
     f.showModal();
 }
 
+// A screen whose client area lies wholly under a screen in front of it paints
+// nothing and lets go of its picture, until the one in front goes, is restored
+// to a smaller size or minimized; then it is painted again at once, and where the
+// screen in front had the keyboard, the control that had it before takes it back.
+TEST_F(ToolkitTest, EineVerdeckteSeiteMaltNichtsBisSieWiederZuSehenIst) {
+    const FormDesign maximiert{.width = 3000, .height = 3000, .maximized = true};
+    const FormDesign klein{.width = 3000, .height = 3000};
+    struct Fall {
+        const char* name;
+        FormDesign unten, oben;
+        bool verdeckt;
+        std::function<void(QWidget& oben)> dann;  // what the window manager or player does next
+        bool verdecktDann;
+    } faelle[] = {
+        {"maximized under maximized", maximiert, maximiert, true, nullptr, true},
+        {"small under maximized", klein, maximiert, true, nullptr, true},
+        {"maximized under small", maximiert, klein, false, nullptr, false},
+        {"the front one restored", maximiert, maximiert, true, [](QWidget& o) { o.setGeometry(100, 100, 200, 200); },
+         false},
+        {"the front one restored and maximized again", maximiert, maximiert, true,
+         [](QWidget& o) {
+             QRect voll = o.geometry();
+             o.setGeometry(100, 100, 200, 200);
+             o.setGeometry(voll);
+         },
+         true},
+        {"the front one moved half off", maximiert, maximiert, true, [](QWidget& o) { o.move(320, 0); }, false},
+        {"the front one minimized", maximiert, maximiert, true, [](QWidget& o) { o.showMinimized(); }, false},
+    };
+    auto maltNicht = [](const Screen& s) { return !Zugang::fenster(s)->updatesEnabled(); };
+    zeit().setzeFlaeche(640, 480);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Screen unten(f.unten), oben(f.oben);
+        zeit().wenn(oben, [&] {
+            EXPECT_EQ(maltNicht(unten), f.verdeckt);
+            EXPECT_FALSE(maltNicht(oben));
+            if (f.dann) {
+                f.dann(*Zugang::fenster(oben));
+                EXPECT_EQ(maltNicht(unten), f.verdecktDann);
+            }
+            oben.unload();
+        });
+        zeit().wenn(unten, [&] {
+            oben.showModal();
+            EXPECT_FALSE(maltNicht(unten)) << "still blank after the screen in front went";
+            unten.unload();
+        });
+        unten.showModal();
+    }
+}
+
+TEST_F(ToolkitTest, UnterZweiSeitenBleibtDieUntersteVerdecktBisBeideFortSind) {
+    const FormDesign maximiert{.width = 3000, .height = 3000, .maximized = true};
+    Screen mitte(maximiert), oben(maximiert);
+    auto maltNicht = [](const Screen& s) { return !Zugang::fenster(s)->updatesEnabled(); };
+    zeit().wenn(oben, [&] {
+        EXPECT_TRUE(maltNicht(probe));
+        EXPECT_TRUE(maltNicht(mitte));
+        oben.unload();
+        EXPECT_TRUE(maltNicht(probe));
+        EXPECT_FALSE(maltNicht(mitte));
+    });
+    zeit().wenn(mitte, [&] {
+        oben.showModal();
+        mitte.unload();
+        EXPECT_FALSE(maltNicht(probe));
+    });
+    zeit().wenn(probe, [&] {
+        mitte.showModal();
+        probe.unload();
+    });
+    probe.showModal();
+}
+
+TEST_F(ToolkitTest, NachDerVerdeckendenSeiteHatDasSteuerelementVonVorherDieTastatur) {
+    Screen oben({.width = 3000, .height = 3000, .maximized = true});
+    zeit().wenn(oben, [&] {
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), Zugang::fenster(oben));
+        oben.unload();
+    });
+    zeit().wenn(probe, [&] {
+        tippen(probe.Feld, "1");  // the text box takes the focus
+        oben.showModal();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), Zugang::fenster(probe));
+        EXPECT_TRUE(hatFokus(probe.Feld));
+        probe.unload();
+    });
+    probe.showModal();
+}
+
 TEST_F(ToolkitTest, MeldungUndBeendenWerdenAufgezeichnet) {
     zeit().wenn(probe, [&] {
         Meldung("Text", "Titel");

@@ -12,6 +12,7 @@
 #include "toolkit/eventloop.h"
 #include "toolkit/fensterverwaltung.h"
 #include "toolkit/timer.h"
+#include "toolkit/verdeckung.h"
 #include "toolkit/widgets.h"
 #include "toolkit/zugang.h"
 
@@ -108,6 +109,7 @@ void Screen::showModal() {
         detail::gehoertZu(*fenster_, *besitzer->fenster_);
     loop.fensterZeigen(*fenster_, design_.maximized, design_.start == Startposition::Bildschirmmitte);
     if (!geladen_) return;
+    detail::vorneGezeigt(*fenster_);
     groesseEmpfangen(fenster_->width(), fenster_->height());
     if (!geladen_) return;
 
@@ -130,7 +132,7 @@ QWidget* Screen::startfokus() const {
 void Screen::unload() {
     if (!geladen_) return;
     geladen_ = false;
-    fenster_->hide();
+    detail::ausblenden(*fenster_);
     for (Control* c : controls_) c->vergessen();
     fenster_ = nullptr;  // deleted by the show that loaded it
     pixelBreite_ = pixelHoehe_ = -1;

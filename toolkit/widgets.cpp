@@ -5,11 +5,14 @@
 #include "toolkit/widgets.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QWindow>
 #include <climits>
 
+#include "toolkit/verdeckung.h"
 #include "toolkit/zugang.h"
 
 namespace tk::detail {
@@ -80,7 +83,40 @@ void Fenster::vorschau(int keyCode) {
 
 void Fenster::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    lageGeaendert();
     Zugang::groesseEmpfangen(screen_, width(), height());
+}
+
+void Fenster::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    lageGeaendert();
+}
+
+void Fenster::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) lageGeaendert();
+}
+
+void Fenster::verdecken(bool verdeckt) {
+    if (verdeckt == verdeckt_) return;
+    verdeckt_ = verdeckt;
+    setUpdatesEnabled(!verdeckt);
+    if (!verdeckt) {
+        repaint();
+    } else if (QBackingStore* bild = backingStore()) {
+        // Painting sizes it to the window again.
+        bild->resize(QSize(1, 1));
+    }
+}
+
+// The desktop shows a covered screen after all (another program's window or
+// the user raised it): it is painted once and lets go of its picture again.
+bool Fenster::eventFilter(QObject* objekt, QEvent* e) {
+    if (verdeckt_ && e->type() == QEvent::Expose && objekt == windowHandle() && windowHandle()->isExposed()) {
+        verdecken(false);
+        verdecken(true);
+    }
+    return QWidget::eventFilter(objekt, e);
 }
 
 void Fenster::closeEvent(QCloseEvent* e) {

@@ -34,14 +34,22 @@ public:
     Fenster(Screen& screen, Qt::WindowFlags flags);
     // A key on its way to one of the screen's controls, for a screen with key preview.
     void vorschau(int keyCode);
+    // Covered by other screens, it paints nothing and lets go of its picture;
+    // uncovered, it is painted at once (see verdeckung.h).
+    void verdecken(bool verdeckt);
+    bool verdeckt() const { return verdeckt_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
     Screen& screen_;
+    bool verdeckt_ = false;
 };
 
 // Plain painted controls: labels, images, shapes, lines and picture boxes.

@@ -30,6 +30,7 @@ struct Zugang {
 
     static const std::vector<Control*>& controls(const Screen& s) { return s.controls_; }
     static bool vorne(const Screen& s) { return s.vorne(); }
+    static bool verdeckt(const Screen& s) { return s.fenster_ && s.fenster_->verdeckt(); }
     static const QPixmap* pixmap(const Bild& b) { return b.pixmap_.get(); }
 
     // What the widgets report.

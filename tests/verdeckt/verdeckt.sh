@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Covered screens on the real program under Xvfb: a maximized screen under
+# another holds no full-screen picture (the start page under the field, the
+# field under the shop), and when the cover goes it is there at once, intact,
+# with no blank frame between (watched point by point as fast as the X server
+# answers), and with the keyboard back on it.
+#
+#   bash tests/verdeckt/verdeckt.sh build/kringlospiel build/farbfolge [--openbox]
+#
+# --openbox plays under openbox, and also restores the shop: the field then
+# shows around it again and holds its picture.
+set -euo pipefail
+
+programm=$(realpath "$1")
+farbfolge=$(realpath "$2")
+mit_openbox=
+[ "${3:-}" = --openbox ] && mit_openbox=1
+hier=$(dirname "$(realpath "$0")")
+befehle=(Xvfb xdotool import convert compare xprop xwininfo xdpyinfo)
+[ -n "$mit_openbox" ] && befehle+=(openbox)
+source "$hier/../x11.sh"
+befehle_da "${befehle[@]}"
+spielplatz verdeckt "$programm"
+
+schritt "starting the game under Xvfb${mit_openbox:+ and openbox}"
+spiel_starten C.UTF-8
+warte 20 sichtbar "Das leckerste Kringlospiel" || fehler "the start page did not appear"
+start=$(fenster "Das leckerste Kringlospiel")
+IFS=, read -r breite hoehe < <(bildschirm)
+
+# How many pictures of nearly the whole screen the game shares with the X server
+# (backing stores of maximized screens).
+bilder() {
+  local bereich rechte rest n=0
+  while read -r bereich rechte rest; do
+    [[ $rechte == *s ]] && [ $((16#${bereich#*-} - 16#${bereich%-*})) -ge $((breite * hoehe * 3)) ] && n=$((n + 1))
+  done <"/proc/$spiel_pid/maps"
+  echo "$n"
+}
+bilder_sind() { [ "$(bilder)" -eq "$1" ]; }
+# Window $1 has the keyboard: the manager's active window, or the X focus on a bare server.
+hat_tastatur() {
+  if [ -n "$mit_openbox" ]; then
+    xprop -root _NET_ACTIVE_WINDOW | grep -qi "$(printf '0x%x' "$1")\$"
+  else
+    [ "$(xdotool getwindowfocus)" = "$1" ]
+  fi
+}
+# The colour of pixel x y of a screenshot $1 as RRGGBB.
+farbe() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p'; }
+# Points of the screen where the field shows its labels and its bar, in front of
+# all that moves: "x,y" each.
+punkte=(115,36 110,60 $((breite / 2)),$((hoehe - 4)))
+# Arguments for farbfolge: each point with the colour that screenshot $1 shows there.
+ziele() { local p; for p in "${punkte[@]}"; do echo "$p,$(farbe "$1" ${p%,*} ${p#*,})"; done; }
+# Runs farbfolge on the points with their colours in screenshot $1 while the
+# command after it makes the cover go.
+ohne_zwischenbild() {
+  local bild=$1 ziel
+  shift
+  mapfile -t ziel < <(ziele "$bild")
+  "$farbfolge" 10 "${ziel[@]}" >"$tmp/folge" 2>&1 &
+  local pid=$!
+  warte 5 grep -q bereit "$tmp/folge" || fehler "farbfolge did not start: $(cat "$tmp/folge")"
+  "$@"
+  wait "$pid" || fehler "not straight from the cover to the screen below:
+$(cat "$tmp/folge")"
+  cat "$tmp/folge"
+}
+
+warte 10 bilder_sind 1 || fehler "the start page alone holds $(bilder) full-screen pictures, not 1"
+
+schritt "a name and monster 0"
+klick_twips "$start" 5527 727  # the name box
+xdotool windowfocus --sync "$start"
+xdotool type --delay 20 "Kringlotester"
+klick_twips "$start" 2587 6847  # "Monsterauswahl"
+warte 10 sichtbar Monsterauswahl || fehler "the monster choice did not open"
+wahl=$(fenster Monsterauswahl)
+klick_twips "$wahl" 1290 3870  # monster(0)
+klick_twips "$wahl" 1747 5467  # "Den nehm ich!"
+warte 10 weg Monsterauswahl || fehler "the monster choice did not close"
+klick_twips "$start" 13500 9750  # on the page itself, which has the focus once the game starts
+warte 5 hat_tastatur "$start" || fehler "the start page does not have the keyboard"
+sleep 0.5
+import -silent -window root "$tmp/startseite.png"
+
+schritt "the field covers the start page"
+klick_twips "$start" 8227 7267  # "Spiel Beginnen!"
+feld_da() { feld=$(ohne_titel kringlospiel); [ -n "$feld" ]; }
+warte 10 feld_da || fehler "the field did not appear"
+feld_zu_sehen() { [ "$(anteil "$feld" $((breite / 4)) $((hoehe / 4)) $((breite / 2)) $((hoehe / 2)) "#00FF00")" -ge 80 ]; }
+warte 10 feld_zu_sehen || fehler "the green field did not appear"
+warte 10 bilder_sind 1 || fehler "the field over the start page: $(bilder) full-screen pictures, not 1"
+import -silent -window root "$tmp/feld.png"
+
+schritt "the shop covers the field"
+xdotool key Return
+warte 10 sichtbar "Supermarkt für Balken" || fehler "Enter did not open the shop"
+kiosk=$(fenster "Supermarkt für Balken")
+warte 5 fuellt_arbeitsflaeche "$kiosk" || fehler "the shop is not maximized"
+warte 10 bilder_sind 1 || fehler "the shop over the field: $(bilder) full-screen pictures, not 1"
+
+if [ -n "$mit_openbox" ]; then
+  schritt "the restored shop: the field shows around it"
+  titel_doppelklick "$kiosk"
+  warte 5 eval '! fuellt_arbeitsflaeche "$kiosk"' || fehler "the shop was not restored"
+  read -r x _ _ _ < <(lage "$kiosk")
+  read -r l _ _ _ < <(rahmen "$kiosk")
+  links_gruen() { [ "$(anteil "$feld" 0 100 $((x - l)) $((hoehe - 200)) "#00FF00")" -ge 60 ]; }
+  warte 5 links_gruen || fehler "the field does not show around the restored shop"
+  # The field's own again; the start page stays covered, and the restored shop's is smaller.
+  warte 10 bilder_sind 1 || fehler "the field beside the restored shop: $(bilder) full-screen pictures, not 1"
+  titel_doppelklick "$kiosk"
+  warte 5 fuellt_arbeitsflaeche "$kiosk" || fehler "the shop did not maximize again"
+  warte 10 bilder_sind 1 || fehler "the shop maximized again: $(bilder) full-screen pictures, not 1"
+fi
+
+schritt "the shop goes: the field at once"
+ohne_zwischenbild "$tmp/feld.png" klick_twips "$kiosk" 1147 1087  # "Tschüss!"
+warte 10 weg "Supermarkt für Balken" || fehler "the shop did not close"
+warte 5 hat_tastatur "$feld" || fehler "the field does not have the keyboard after the shop"
+warte 10 bilder_sind 1 || fehler "the field after the shop: $(bilder) full-screen pictures, not 1"
+
+schritt "the field goes: the start page at once, as it was"
+ohne_zwischenbild "$tmp/startseite.png" xdotool key Escape
+import -silent -window root "$tmp/startseite-danach.png"
+anders=$(compare -metric AE "$tmp/startseite.png" "$tmp/startseite-danach.png" null: 2>&1 || true)
+[ "$anders" = 0 ] || fehler "the start page is not as it was: $anders pixels differ"
+warte 5 hat_tastatur "$start" || fehler "the start page does not have the keyboard after the game"
+xdotool key Tab Tab Tab Return  # to "Anleitung" and press it
+warte 10 sichtbar Anleitung || fehler "the keys did not reach the start page's controls"
+warte 10 bilder_sind 1 || fehler "the start page after the game: $(bilder) full-screen pictures, not 1"
+
+echo "PASSED: covered screens hold no picture and come back at once, intact, with the keyboard${mit_openbox:+, under openbox}"
