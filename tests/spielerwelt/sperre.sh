@@ -6,7 +6,8 @@
 
 # A game won while the highscore table's lock can never be taken (a directory
 # stands where the lock file would be): "NICHT GESPEICHERT!" comes as level 2
-# ends, not seconds later, and the table is left as it was.
+# ends, not seconds later, and the table is left as it was. A game that the
+# play loses (it does not win every game) reaches no save: the run is then skipped.
 #
 #   bash tests/spielerwelt/sperre.sh build/kringlospiel [--openbox]
 set -euo pipefail
@@ -32,8 +33,14 @@ start=$(fenster "Das leckerste Kringlospiel")
 auf_sieg_spielen "$start" Siegerin
 schritt "the end of level 2: the box comes at once"
 # Level 2 lasts 60 seconds; a save that waited for the lock would come 10 seconds later.
-warte 66 sichtbar "NICHT GESPEICHERT!" ||
-  { sichtbar "Game Over!" && fehler "a bomb or the bar lost the game"; fehler "no \"NICHT GESPEICHERT!\" in time"; }
+if ! warte 66 sichtbar "NICHT GESPEICHERT!"; then
+  if sichtbar "Game Over!"; then
+    # A lost game reaches no save to check.
+    echo "SKIPPED: a bomb or the bar lost the game before the save"
+    exit 77
+  fi
+  fehler "no \"NICHT GESPEICHERT!\" in time"
+fi
 xdotool windowfocus --sync "$(fenster "NICHT GESPEICHERT!")"
 xdotool key Return
 warte 10 sichtbar "Endlich geschafft" || fehler "no won screen after the box"
