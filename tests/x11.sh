@@ -171,6 +171,11 @@ fuellt_arbeitsflaeche() {
 }
 # The window manager's states of window $1 (_NET_WM_STATE), one line.
 zustand() { xprop -id "$1" _NET_WM_STATE; }
+# Whether window $1 stays out of the task bar: it says so, or no manager handles
+# it at all (Wine maps a borderless tool window so, as Windows keeps it to itself).
+nicht_in_taskleiste() {
+  zustand "$1" | grep -q _NET_WM_STATE_SKIP_TASKBAR || xwininfo -id "$1" | grep -q "Override Redirect State: yes"
+}
 # The title bar of window $1: a double-click toggles maximized (openbox's default),
 # the button at its right end closes.
 titel_doppelklick() {
@@ -183,18 +188,21 @@ schliessknopf() {
   local x y w h l r o u
   read -r x y w h < <(lage "$1")
   read -r l r o u < <(rahmen "$1")
-  xdotool mousemove $((x + w + r - 10)) $((y - o / 2)) click 1
+  # A hand rests on the button before it clicks; a click in the same instant as
+  # the pointer arrives is lost on a Wine window's frame.
+  xdotool mousemove $((x + w + r - 10)) $((y - o / 2)) sleep 0.3 click 1
 }
 
 # The id of the visible window with exactly this title, once it is there.
 fenster() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
 sichtbar() { [ -n "$(fenster "$1")" ]; }
-# The visible window of program class $1 that has no title of its own (Qt names it
-# for the program where a manager reads _NET_WM_NAME), like the playing field.
+# The visible window of program class $1 that has no title of its own, like the
+# playing field. Qt names it for the program where a manager reads _NET_WM_NAME,
+# and on Windows in the caption itself.
 ohne_titel() {
   local w
   for w in $(xdotool search --onlyvisible --class "^$1\$" 2>/dev/null); do
-    xprop -id "$w" WM_NAME | grep -q "= *\$" && { echo "$w"; return; }
+    xprop -id "$w" WM_NAME | grep -Eq '= *("kringlospiel")?$' && { echo "$w"; return; }
   done
 }
 weg() { [ -z "$(fenster "$1")" ]; }

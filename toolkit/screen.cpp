@@ -27,7 +27,9 @@ std::vector<Screen*>& registry() {
 Qt::WindowFlags fensterArt(const FormDesign& d) {
     Qt::WindowFlags f = d.taskbar ? Qt::Window : Qt::Tool;
     if (d.border == Rand::Keiner) return f | Qt::FramelessWindowHint;
-    if (d.border == Rand::FesterDialog) f |= Qt::MSWindowsFixedSizeDialogHint;
+    // Windows holds a fixed-size dialog at its first size, even when shown
+    // maximized; a maximized screen with a fixed border takes the work area.
+    if (d.border == Rand::FesterDialog && !d.maximized) f |= Qt::MSWindowsFixedSizeDialogHint;
     f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (d.controlBox) {
         f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
