@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
             tk::taste(feld, tk::Taste::Enter);
             return true;
         });
-        d.dann(spiel == 1 ? 1000 : 300, "leaving the shop", [&] { return tk::klick(kiosk.Tschüss); });
+        d.dann(spiel == 1 ? 1000 : 300, "leaving the shop", [&] { return tk::schliessen(kiosk), true; });
         d.dann(1500, "Escape on the field", [&] {
             if (kiosk.geladen() || !tk::vorne(feld)) return false;
             tk::taste(feld, tk::Taste::Escape);
