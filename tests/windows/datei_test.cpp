@@ -21,6 +21,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Paths as the toolkit takes them: UTF-8 in a std::string.
+fs::path pfadAus(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+std::string utf8Aus(const fs::path& pfad) {
+    const std::u8string u = pfad.u8string();
+    return {u.begin(), u.end()};
+}
+
 struct Verzeichnis {
     fs::path pfad = fs::temp_directory_path() / ("kringlotest-" + std::to_string(std::random_device()()));
     Verzeichnis() { fs::create_directories(pfad); }
@@ -29,16 +36,16 @@ struct Verzeichnis {
         for (auto& e : fs::recursive_directory_iterator(pfad, egal)) fs::permissions(e, fs::perms::all, egal);
         fs::remove_all(pfad, egal);
     }
-    std::string operator/(const std::string& name) const { return (pfad / fs::u8path(name)).u8string(); }
+    std::string operator/(const std::string& name) const { return utf8Aus(pfad / pfadAus(name)); }
 };
 
 std::string inhalt(const std::string& pfad) {
-    std::ifstream datei(fs::u8path(pfad), std::ios::binary);
+    std::ifstream datei(pfadAus(pfad), std::ios::binary);
     return {std::istreambuf_iterator<char>(datei), {}};
 }
 
 void schreiben(const std::string& pfad, const std::string& text) {
-    std::ofstream(fs::u8path(pfad), std::ios::binary) << text;
+    std::ofstream(pfadAus(pfad), std::ios::binary) << text;
 }
 
 // Another program that has the file open and shares it with nobody, as an
@@ -46,7 +53,7 @@ void schreiben(const std::string& pfad, const std::string& text) {
 struct Gesperrt {
     HANDLE h;
     explicit Gesperrt(const std::string& pfad)
-        : h(CreateFileW(fs::u8path(pfad).wstring().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+        : h(CreateFileW(pfadAus(pfad).wstring().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                         FILE_ATTRIBUTE_NORMAL, nullptr)) {}
     ~Gesperrt() { CloseHandle(h); }
 };
@@ -69,7 +76,7 @@ TEST(WindowsDatei, SchreibtUndLiestDieBytesUnterEinemPfadMitUmlaut) {
     EXPECT_EQ(tk::DateiLesen(pfad, 1 << 20), Tabelle);
     ASSERT_TRUE(tk::DateiSchreiben(pfad, "Anna\r\n1\r\n"));
     EXPECT_EQ(inhalt(pfad), "Anna\r\n1\r\n");
-    EXPECT_EQ(dateienIn(fs::u8path(tmp / "M\xc3\xbcller")), 1u) << "a temporary file was left behind";
+    EXPECT_EQ(dateienIn(pfadAus(tmp / "M\xc3\xbcller")), 1u) << "a temporary file was left behind";
 }
 
 // A table that another program holds open reads as not there, at once, and
@@ -95,21 +102,21 @@ TEST(WindowsDatei, EineSchreibgeschuetzteDateiWirdGelesenAberNichtErsetzt) {
     Verzeichnis tmp;
     const std::string pfad = tmp / "highscore.txt";
     schreiben(pfad, Tabelle);
-    ASSERT_TRUE(SetFileAttributesW(fs::u8path(pfad).wstring().c_str(), FILE_ATTRIBUTE_READONLY));
+    ASSERT_TRUE(SetFileAttributesW(pfadAus(pfad).wstring().c_str(), FILE_ATTRIBUTE_READONLY));
     EXPECT_EQ(tk::DateiLesen(pfad, 1 << 20), Tabelle);
     EXPECT_FALSE(tk::DateiSchreiben(pfad, "Anna\r\n1\r\n"));
     EXPECT_EQ(inhalt(pfad), Tabelle);
-    SetFileAttributesW(fs::u8path(pfad).wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
+    SetFileAttributesW(pfadAus(pfad).wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 // A directory where the table should be is neither read nor written through.
 TEST(WindowsDatei, EinVerzeichnisAnStelleDerTabelle) {
     Verzeichnis tmp;
     const std::string pfad = tmp / "highscore.txt";
-    fs::create_directory(fs::u8path(pfad));
+    fs::create_directory(pfadAus(pfad));
     EXPECT_FALSE(tk::DateiLesen(pfad, 1 << 20).has_value());
     EXPECT_FALSE(tk::DateiSchreiben(pfad, Tabelle));
-    EXPECT_TRUE(fs::is_directory(fs::u8path(pfad)));
+    EXPECT_TRUE(fs::is_directory(pfadAus(pfad)));
 }
 
 // Saving runs under the lock file beside the table, which goes when it is done.
@@ -118,7 +125,7 @@ TEST(WindowsDatei, SpeichernUnterDerSperre) {
     const std::string pfad = tmp / "highscore.txt";
     bool gesperrt = false;
     EXPECT_TRUE(tk::MitSperre(pfad, [&] {
-        gesperrt = fs::exists(fs::u8path(pfad + ".lock"));
+        gesperrt = fs::exists(pfadAus(pfad + ".lock"));
         return tk::DateiSchreiben(pfad, Tabelle);
     }));
     EXPECT_TRUE(gesperrt) << "no lock file while saving";
@@ -145,7 +152,7 @@ TEST(WindowsDatei, DasEigeneVerzeichnisLiegtInAppData) {
     wchar_t appdata[MAX_PATH];
     ASSERT_GT(GetEnvironmentVariableW(L"APPDATA", appdata, MAX_PATH), 0u);
     const fs::path erwartet = fs::path(appdata) / "kringlospiel" / "kringlospiel";
-    EXPECT_EQ(fs::u8path(tk::Benutzerdatenverzeichnis()).lexically_normal(), erwartet.lexically_normal());
+    EXPECT_EQ(pfadAus(tk::Benutzerdatenverzeichnis()).lexically_normal(), erwartet.lexically_normal());
 }
 
 int main(int argc, char** argv) {
