@@ -29,3 +29,6 @@ LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 build-san/kringlotests
 mkdir -p build-san/fuzz/korpus build-san/fuzz/funde
 build-san/highscore_fuzz -max_total_time=60 -print_final_stats=1 \
   -artifact_prefix=build-san/fuzz/funde/ build-san/fuzz/korpus tests/fuzz/corpus
+
+# The Windows program, its zip and its installer, and their tests under Wine.
+bash tools/windows.sh --testen
