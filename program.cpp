@@ -7,7 +7,7 @@
 #include "toolkit/anwendung.h"
 
 // KRINGLO_ID is set by the build, which names the desktop entry by it too.
-const tk::Kennung Program::kennung{.name = "kringlospiel", .desktopEintrag = KRINGLO_ID, .icon = "icon.png"};
+const tk::Kennung Program::kennung{.name = "kringlospiel", .desktopEintrag = KRINGLO_ID, .icon = "icon.svg"};
 
 Program::Program(std::string highscoreVerzeichnis)
     : module1(*this, std::move(highscoreVerzeichnis)),

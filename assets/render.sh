@@ -4,19 +4,12 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Re-renders all PNGs of the game from their SVG sources (needs rsvg-convert),
-# and the Windows icon from the icon's PNGs (needs ImageMagick's convert).
+# Re-renders the icon's PNGs for the desktop's icon theme from icon.svg (needs
+# rsvg-convert), and the Windows icon from them (needs ImageMagick's convert).
+# The game draws its pictures from the SVGs itself.
 set -e
 cd "$(dirname "$0")"
 r() { rsvg-convert -w "$2" -h "$3" "$1.svg" -o "${4:-$1}.png"; }
-r monster0 100 100
-r monster1 100 110
-r monster2 100 100
-r monster3 100 100
-r monster4 200 79
-r bombe     50  50
-r explosion 50  50
-r gameover 150 150
 r icon      32  32
 r icon      48  48 icon48
 # Crisp in the large icon views of desktops and software centres.
@@ -27,4 +20,4 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 r icon      16  16 "$tmp/icon16"
 convert "$tmp/icon16.png" icon.png icon48.png icon.ico
-echo "rendered all PNGs and icon.ico"
+echo "rendered the icon's PNGs and icon.ico"

@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     };
 
     QTimer::singleShot(0, [&] {
-        program.startseite.Monster.Picture = tk::Bild("monster2.png");
+        program.startseite.Monster.Picture = tk::Bild("monster2.svg");
         QTimer::singleShot(200, levelZwei);  // once the field is up
         feld.showModal();
         program.startseite.unload();

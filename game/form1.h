@@ -27,9 +27,9 @@ public:
     tk::Timer Timer1{this, {.interval = 1, .enabled = true}};   // the fall tick
 
     tk::Image Explosion{this, {.left = 720, .top = 8040, .width = 1575, .height = 1455, .visible = false,
-                               .picture = "explosion.png", .stretch = true}};
+                               .picture = "explosion.svg", .stretch = true}};
     tk::Image Bombe{this, {.left = 1560, .top = 1800, .width = 1095, .height = 1095, .visible = false,
-                           .picture = "bombe.png", .stretch = true}};
+                           .picture = "bombe.svg", .stretch = true}};
     tk::Label Pausenanzeige{this, {.left = 2160, .top = 3360, .width = 8415, .height = 3015,
                                    .caption = "Geschafft! Für den Nächsten Level einfach die Leertaste drücken!",
                                    .back = 0xC04000, .fore = 0xFFFF00, .font = {"Arial", 36, true, true},
@@ -41,7 +41,7 @@ public:
     tk::Label Balken{this, {.left = 2520, .top = 8880, .width = 5175, .height = 135, .back = 0xC00000}};
     tk::Label Punkteanzeige{this, {.left = 0, .top = 0, .width = 2775, .height = 375, .caption = "Punkte: 0",
                                    .back = 0x0000C0, .fore = 0xFFFF00, .font = {"Arial", 14.25f, true}}};
-    tk::Image Monster{this, {.left = 4800, .top = 7440, .width = 1500, .height = 1500, .picture = "monster0.png"}};
+    tk::Image Monster{this, {.left = 4800, .top = 7440, .width = 1500, .height = 1500, .picture = "monster0.svg"}};
     // Tag "1": 1 point, "2": 10 points, anything else shortens the bar.
     tk::ControlArray<tk::Shape, 8> kringlo{
         this,

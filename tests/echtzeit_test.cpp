@@ -105,7 +105,7 @@ TEST_F(EchteZeitTest, DieMeldungBleibtWaehrendDerWagenDavonfaehrt) {
             } else if (vorne(p.startseite) && !gestartet) {
                 gestartet = true;
                 tun([&] {
-                    p.startseite.Monster.Picture = tk::Bild("monster0.png");
+                    p.startseite.Monster.Picture = tk::Bild("monster0.svg");
                     p.form1.showModal();
                     p.startseite.unload();
                 });

@@ -29,11 +29,11 @@ TEST_F(FeldTest, NachDemLadenLiegtDerBalkenUntenUndDasGewaehlteMonsterStehtDarau
         float breite, hoehe;
         const char* gezeigt;
     } faelle[] = {
-        {"monster0.png", 1500, 1500, "monster0.png"},
-        {"monster1.png", 1500, 1650, "monster1.png"},
-        {"monster3.png", 1500, 1500, "monster3.png"},
-        {"monster4.png", 3000, 1185, "monster4.png"},
-        {"", 1500, 1500, "monster0.png"},  // nothing on the start page: the design picture stays
+        {"monster0.svg", 1500, 1500, "monster0.svg"},
+        {"monster1.svg", 1500, 1650, "monster1.svg"},
+        {"monster3.svg", 1500, 1500, "monster3.svg"},
+        {"monster4.svg", 3000, 1185, "monster4.svg"},
+        {"", 1500, 1500, "monster0.svg"},  // nothing on the start page: the design picture stays
     };
     zeit().setzeFlaeche(1920, 1080);
     for (const Fall& fall : faelle) {
@@ -174,7 +174,7 @@ TEST_F(FeldTest, EinBalkenNichtBreiterAlsDasMonsterVerliertSofort) {
                     GameOver& g = program->gameOver;
                     EXPECT_EQ(g.design().caption, "Game Over!");
                     EXPECT_EQ(g.Label1.Caption(), "Game Over! Nochmal? Dann klick auf \"Ende\".");
-                    EXPECT_EQ(g.Image1.Picture().name(), "gameover.png");
+                    EXPECT_EQ(g.Image1.Picture().name(), "gameover.svg");
                     EXPECT_EQ(pixel(g, 5, 5), 0xFF0000u);
                     zeit().advance(1000);  // the field stands still meanwhile
                     EXPECT_EQ(f.kringlo[7].Top(), vorher[7]);

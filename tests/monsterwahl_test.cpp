@@ -60,7 +60,7 @@ TEST_F(MonsterwahlTest, JedesMonsterWirdGerahmtBenanntUndGenommen) {
                 ASSERT_TRUE(klick(wahl().Auswählen));
             });
             EXPECT_TRUE(program->MonsterGewaehlt);
-            EXPECT_EQ(start().Monster.Picture(), tk::Bild("monster" + std::to_string(i) + ".png"));
+            EXPECT_EQ(start().Monster.Picture(), tk::Bild("monster" + std::to_string(i) + ".svg"));
         });
     }
 }
@@ -102,7 +102,7 @@ TEST_F(MonsterwahlTest, DerZuletztGeklickteWirdGenommen) {
             for (int i : {2, 0, 4, 3}) ASSERT_TRUE(klick(wahl().monster[i]));
             ASSERT_TRUE(klick(wahl().Auswählen));
         });
-        EXPECT_EQ(start().Monster.Picture().name(), "monster3.png");
+        EXPECT_EQ(start().Monster.Picture().name(), "monster3.svg");
     });
 }
 
@@ -129,7 +129,7 @@ TEST_F(MonsterwahlTest, DochNichtUndSchliessenNehmenNichts) {
             schliessen(wahl());
         });
         EXPECT_TRUE(program->MonsterGewaehlt);
-        EXPECT_EQ(start().Monster.Picture().name(), "monster2.png");
+        EXPECT_EQ(start().Monster.Picture().name(), "monster2.svg");
     });
 }
 

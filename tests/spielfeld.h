@@ -23,7 +23,7 @@ protected:
 
     // Plays `spiel` on a game started with `monster` chosen; it starts on a
     // beat, so from then on every beat is one fall tick.
-    void spielen(std::function<void()> spiel, const std::string& monster = "monster0.png") {
+    void spielen(std::function<void()> spiel, const std::string& monster = "monster0.svg") {
         zeit().advance(Takt - std::fmod(zeit().jetzt(), Takt));
         spielStarten(std::move(spiel), "Anna", monster);
     }

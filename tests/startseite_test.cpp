@@ -118,11 +118,11 @@ TEST_F(StartseiteTest, NameUndMonsterBleibenFuerDasNaechsteSpiel) {
         spielVerlassenWennEsOeffnet(spiele);
         ASSERT_TRUE(klick(start().Start));
         EXPECT_EQ(start().Spielername.Text(), "Anna");
-        EXPECT_EQ(start().Monster.Picture().name(), "monster1.png");
+        EXPECT_EQ(start().Monster.Picture().name(), "monster1.svg");
         spielVerlassenWennEsOeffnet(spiele);
         ASSERT_TRUE(klick(start().Start));
         monsterNehmen(4);  // choosing again replaces the picture
-        EXPECT_EQ(start().Monster.Picture().name(), "monster4.png");
+        EXPECT_EQ(start().Monster.Picture().name(), "monster4.svg");
         spielVerlassenWennEsOeffnet(spiele);
         ASSERT_TRUE(klick(start().Start));
     });
@@ -145,7 +145,7 @@ TEST_F(StartseiteTest, DasGewaehlteMonsterSpieltInSeinerEigenenGroesse) {
             zeit().wenn(program->form1, [&] {
                 gespielt = true;
                 Form1& feld = program->form1;
-                EXPECT_EQ(feld.Monster.Picture(), tk::Bild("monster" + std::to_string(f.monster) + ".png"));
+                EXPECT_EQ(feld.Monster.Picture(), tk::Bild("monster" + std::to_string(f.monster) + ".svg"));
                 EXPECT_EQ(feld.Monster.Width(), f.breite);
                 EXPECT_EQ(feld.Monster.Height(), f.hoehe);
                 EXPECT_EQ(feld.Monster.Top() + feld.Monster.Height(), feld.Balken.Top());

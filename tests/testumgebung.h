@@ -75,7 +75,7 @@ protected:
     // page, then "Spiel Beginnen!". `imSpiel` plays on the field; a game still
     // running after it is left with Escape, and then the start page goes.
     void spielStarten(std::function<void()> imSpiel, const std::string& name = "Anna",
-                      const std::string& monster = "monster0.png");
+                      const std::string& monster = "monster0.svg");
 
     TempVerzeichnis verzeichnis;
     std::unique_ptr<Program> program;

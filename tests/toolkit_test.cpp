@@ -53,7 +53,7 @@ public:
                                  {{.left = 3000, .top = 0, .width = 300, .height = 300, .caption = "a"},
                                   {.left = 3000, .top = 450, .width = 300, .height = 300, .caption = "b"},
                                   {.left = 3000, .top = 900, .width = 300, .height = 300, .caption = "c"}}};
-    Image Bild{this, {.left = 4500, .top = 0, .width = 300, .height = 300, .picture = "bombe.png"}};
+    Image Bild{this, {.left = 4500, .top = 0, .width = 300, .height = 300, .picture = "bombe.svg"}};
 
     int ticks = 0, sekunden = 0, explosionen = 0, nie = 0, klicks = 0, loads = 0;
     std::vector<int> angeklickt;
@@ -310,7 +310,7 @@ TEST_F(ToolkitTest, TextfeldMeldetAenderungenUndBegrenztNurDasTippen) {
 TEST_F(ToolkitTest, BildOhneStreckenNimmtSeineEigeneGroesse) {
     zeit().wenn(probe, [&] {
         EXPECT_EQ(probe.Bild.Width(), 750.0f);  // 50 pixels
-        probe.Bild.Picture = Bild("monster4.png");
+        probe.Bild.Picture = Bild("monster4.svg");
         EXPECT_EQ(probe.Bild.Width(), 3000.0f);
         EXPECT_EQ(probe.Bild.Height(), 1185.0f);
         probe.unload();

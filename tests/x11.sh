@@ -72,17 +72,18 @@ spielplatz_raeumen() {
 }
 
 # Starts Xvfb, openbox too where mit_openbox is set, and the program's copy in
-# the locale $1 with an environment of its own; sets spiel_pid and spiel_log.
+# the locale $1 with an environment of its own, plus the NAME=VALUE pairs after
+# it; sets spiel_pid and spiel_log.
 spiel_starten() {
   if [ -n "${mit_xorg:-}" ]; then xorg_starten "$tmp"; else xvfb_starten "$tmp"; fi
   if [ -n "${mit_openbox:-}" ]; then openbox_starten "$tmp"; fi
   if [ -n "${WINEPREFIX:-}" ]; then
     env -i DISPLAY="$DISPLAY" HOME="$tmp" LANG="$1" PATH=/usr/bin:/bin \
       WINEPREFIX="$WINEPREFIX" WINEDEBUG="$WINEDEBUG" WINEDLLOVERRIDES="$WINEDLLOVERRIDES" \
-      "$wine64" "$tmp/spiel/kringlospiel.exe" >"$tmp/spiel.log" 2>&1 &
+      "${@:2}" "$wine64" "$tmp/spiel/kringlospiel.exe" >"$tmp/spiel.log" 2>&1 &
   else
     env -i DISPLAY="$DISPLAY" HOME="$tmp" XDG_DATA_HOME="$tmp/daten" XDG_RUNTIME_DIR="$tmp/laufzeit" \
-      LANG="$1" PATH=/usr/bin:/bin QT_QPA_PLATFORM=xcb \
+      LANG="$1" PATH=/usr/bin:/bin QT_QPA_PLATFORM=xcb "${@:2}" \
       "$tmp/spiel/kringlospiel" >"$tmp/spiel.log" 2>&1 &
   fi
   spiel_pid=$!
@@ -124,8 +125,10 @@ ENDE
   export DISPLAY=:$(cat "$1/display")
 }
 
-# Starts Xvfb on a free display, keeping its files in directory $1; sets DISPLAY and xvfb_pid.
+# Starts Xvfb on a free display of xvfb_groesse pixels (1024x768 unless set),
+# keeping its files in directory $1; sets DISPLAY and xvfb_pid.
 xvfb_starten() {
+  rm -f "$1/display"  # a second start must not read the first one's number
   Xvfb -displayfd 7 -screen 0 "${xvfb_groesse:-1024x768}x24" -ac -nolisten tcp 7>"$1/display" 2>"$1/xvfb.log" &
   xvfb_pid=$!
   warte 10 test -s "$1/display" || { cat "$1/xvfb.log"; fehler "Xvfb did not start"; }

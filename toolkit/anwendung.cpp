@@ -5,7 +5,8 @@
 #include "toolkit/anwendung.h"
 
 #include <QApplication>
-#include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPixmap>
 #include <QStyleFactory>
 
@@ -18,13 +19,32 @@
 
 namespace tk {
 
+namespace {
+// The windows' icon, drawn from its SVG at whatever sizes the platform asks
+// for (none named: X11 then takes its usual set of a scalable icon).
+class Symbol : public QIconEngine {
+public:
+    explicit Symbol(Bild bild) : bild_(std::move(bild)) {}
+    QPixmap pixmap(const QSize& groesse, QIcon::Mode, QIcon::State) override {
+        return QPixmap::fromImage(detail::Zugang::svg(bild_).bild(groesse));
+    }
+    void paint(QPainter* p, const QRect& r, QIcon::Mode, QIcon::State) override {
+        const qreal dpr = p->device()->devicePixelRatioF();
+        p->drawImage(r, detail::Zugang::svg(bild_).bild(r.size() * dpr));
+    }
+    QIconEngine* clone() const override { return new Symbol(bild_); }
+
+private:
+    Bild bild_;
+};
+}  // namespace
+
 Anwendung::Anwendung(int& argc, char** argv, const Kennung& kennung, EventLoop* loop) {
     QApplication::setApplicationName(QString::fromStdString(kennung.name));
     QApplication::setOrganizationName(QString::fromStdString(kennung.name));
     app_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));  // the same look everywhere
-    Bild icon(kennung.icon);
-    if (const QPixmap* bild = detail::Zugang::pixmap(icon)) QApplication::setWindowIcon(QIcon(*bild));
+    if (!kennung.icon.empty()) QApplication::setWindowIcon(QIcon(new Symbol(Bild(kennung.icon))));
     QGuiApplication::setDesktopFileName(QString::fromStdString(kennung.desktopEintrag));
     QApplication::setQuitOnLastWindowClosed(false);  // screens come and go; the start page ends the run
     app_->installEventFilter(new detail::Tastenvorschau(app_.get()));

@@ -4,28 +4,34 @@
 
 #include "toolkit/bild.h"
 
-#include <QPixmap>
+#include <QFile>
 #include <map>
+#include <memory>
+#include <stdexcept>
+
+#include "toolkit/svgbild.h"
 
 namespace tk {
 
+namespace {
+QString pfad(const std::string& name) { return QString::fromStdString(":/assets/" + name); }
+}  // namespace
+
 Bild::Bild(const std::string& name) : name_(name) {
-    if (name.empty()) return;
-    // Each picture is decoded once and shared.
-    static std::map<std::string, std::shared_ptr<const QPixmap>> cache;
-    auto& slot = cache[name];
-    if (!slot) {
-        auto pix = std::make_shared<QPixmap>(QString::fromStdString(":/assets/" + name));
-        if (pix->isNull()) {
-            name_.clear();
-            return;
-        }
-        slot = pix;
-    }
-    pixmap_ = slot;
+    if (!name.empty() && !QFile::exists(pfad(name)))
+        throw std::invalid_argument("no picture " + name + " among the program's resources");
 }
 
-int Bild::pixelBreite() const { return pixmap_ ? pixmap_->width() : 0; }
-int Bild::pixelHoehe() const { return pixmap_ ? pixmap_->height() : 0; }
+const detail::SvgBild& Bild::quelle() const {
+    // Read once, when first wanted, and kept: a drawing is a few kilobytes of
+    // paths. Its pixels live with the controls that show it.
+    static std::map<std::string, std::unique_ptr<const detail::SvgBild>> gelesen;
+    auto& slot = gelesen[name_];
+    if (!slot) slot = std::make_unique<const detail::SvgBild>(detail::SvgBild::laden(pfad(name_)));
+    return *slot;
+}
+
+int Bild::pixelBreite() const { return leer() ? 0 : quelle().groesse().width(); }
+int Bild::pixelHoehe() const { return leer() ? 0 : quelle().groesse().height(); }
 
 }  // namespace tk

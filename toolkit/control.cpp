@@ -209,7 +209,7 @@ void Image::eigeneGroesse() {
     setze(Height, wert(Picture).pixelHoehe() * 15.0f);
 }
 
-QWidget* Image::neuesWidget(QWidget* parent) { return new detail::Gemalt(*this, parent); }
+QWidget* Image::neuesWidget(QWidget* parent) { return new detail::Bildflaeche(*this, parent); }
 
 void Image::zeigen(Aspekt a) {
     if (a == Aspekt::Bild) {
@@ -220,10 +220,9 @@ void Image::zeigen(Aspekt a) {
 }
 
 void Image::malen(QPainter& p) const {
-    if (const QPixmap* pix = detail::Zugang::pixmap(wert(Picture))) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(widget()->rect(), *pix);
-    }
+    if (wert(Picture).leer()) return;
+    auto* flaeche = static_cast<detail::Bildflaeche*>(widget());
+    p.drawImage(QRectF(flaeche->rect()), flaeche->gemalt(wert(Picture), p.device()->devicePixelRatioF()));
 }
 
 // --- Shape -----------------------------------------------------------------

@@ -37,7 +37,7 @@ struct Design {
     Ausrichtung align = Ausrichtung::Links;
     int maxLength = 0;  // typed characters of a text box; 0 is unlimited
     bool multiLine = false;
-    std::string picture{};  // resource name of an image, e.g. "monster0.png"
+    std::string picture{};  // resource name of an image, e.g. "monster0.svg"
     bool stretch = false;
     Form shape = Form::Rechteck;
     Farbe border = 0x000000;

@@ -152,6 +152,18 @@ void Gemalt::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Zugang::geklickt(control_);
 }
 
+// --- Bildflaeche -----------------------------------------------------------
+
+const QImage& Bildflaeche::gemalt(const Bild& bild, qreal pixelverhaeltnis) {
+    const QSize pixel(qRound(width() * pixelverhaeltnis), qRound(height() * pixelverhaeltnis));
+    if (bild_.size() != pixel || bild_.devicePixelRatio() != pixelverhaeltnis || name_ != bild.name()) {
+        bild_ = Zugang::svg(bild).bild(pixel);
+        bild_.setDevicePixelRatio(pixelverhaeltnis);
+        name_ = bild.name();
+    }
+    return bild_;
+}
+
 // --- Knopf -----------------------------------------------------------------
 
 Knopf::Knopf(Control& control, QWidget* parent) : QPushButton(parent) {

@@ -4,12 +4,14 @@
 
 #pragma once
 // The Qt widgets behind the controls and screens. Only toolkit sources include this.
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
 #include <string>
 
+#include "toolkit/bild.h"
 #include "toolkit/design.h"
 
 namespace tk {
@@ -64,6 +66,20 @@ protected:
 
 private:
     Control& control_;
+};
+
+// An image control's widget. It keeps its picture drawn for its present size
+// and pixel ratio as long as it lives (while its screen is loaded), and draws
+// it again when the picture, the size or the ratio changes (another screen).
+class Bildflaeche : public Gemalt {
+    Q_OBJECT
+public:
+    using Gemalt::Gemalt;
+    const QImage& gemalt(const Bild& bild, qreal pixelverhaeltnis);
+
+private:
+    QImage bild_;
+    std::string name_;
 };
 
 // A classic button: its face flat in its design colour inside a raised border,

@@ -12,6 +12,7 @@
 #include "toolkit/bild.h"
 #include "toolkit/control.h"
 #include "toolkit/screen.h"
+#include "toolkit/svgbild.h"
 #include "toolkit/widgets.h"
 
 namespace tk {
@@ -31,7 +32,7 @@ struct Zugang {
     static const std::vector<Control*>& controls(const Screen& s) { return s.controls_; }
     static bool vorne(const Screen& s) { return s.vorne(); }
     static bool verdeckt(const Screen& s) { return s.fenster_ && s.fenster_->verdeckt(); }
-    static const QPixmap* pixmap(const Bild& b) { return b.pixmap_.get(); }
+    static const SvgBild& svg(const Bild& b) { return b.quelle(); }
 
     // What the widgets report.
     static void malen(const Control& c, QPainter& p) { c.malen(p); }

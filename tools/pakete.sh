@@ -10,7 +10,7 @@ pakete=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev fonts-liberati
         xvfb xauth xdotool x11-utils x11-apps clang libclang-rt-14-dev imagemagick
         dpkg-dev file desktop-file-utils lintian appstream reuse man-db groff-base locales
         openbox weston qt6-wayland libxcb-xkb-dev wmctrl x11-xserver-utils
-        xserver-xorg-core xserver-xorg-video-dummy
+        xserver-xorg-core xserver-xorg-video-dummy librsvg2-bin
         # The Windows build: cross compiler, Qt's sources, installer, and Wine to play it.
         g++-mingw-w64-x86-64-posix qt6-base-dev-tools ninja-build nsis wine64)
 als_root=()

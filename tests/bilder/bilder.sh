@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The pictures as a player with a large screen sees them: the real program under
+# Xvfb at scale factors 1, 1.5 and 2 (QT_SCALE_FACTOR, on a screen of 1024 x 768
+# logical pixels), with monster 0 on the start page (297 x 297 pixels there,
+# stretched) and on the field (its own 100 x 100). Each is cut from a screenshot
+# and held against the SVG drawn by librsvg (rsvg-convert) at the same size in
+# device pixels. It must match that drawing, and keep its edges: a picture drawn
+# at a smaller size and scaled up is blurred, and its edge energy falls short.
+#
+#   bash tests/bilder/bilder.sh build/kringlospiel [assets/monster0.svg]
+#
+# The SVG defaults to the one next to this test's sources.
+set -euo pipefail
+
+programm=$(realpath "$1")
+hier=$(dirname "$(realpath "$0")")
+svg=$(realpath "${2:-$hier/../../assets/monster0.svg}")
+source "$hier/../x11.sh"
+befehle_da Xvfb xdotool import convert xwininfo xdpyinfo rsvg-convert
+
+spielplatz bilder "$programm"
+
+# Twips of the design as device pixels at scale factor $faktor, rounded.
+px() { awk -v t="$1" -v s="$faktor" 'BEGIN { printf "%d", t / 15 * s + 0.5 }'; }
+klick_s() { klick "$1" "$(px "$2")" "$(px "$3")"; }
+
+# The differences of screenshot $1 from drawing $2, both PNGs of one size, per
+# pixel the largest over red, green and blue (0 to 1): their mean, their largest
+# mean in a 3 x 3 square, and the screenshot's edge energy (ImageMagick's
+# -edge 1 on grey) as a share of the drawing's. Printed as "mean local edges".
+abstand() {
+  local d=(-compose difference -composite -separate -evaluate-sequence max)
+  local mittel lokal k1 k2
+  mittel=$(convert "$1" "$2" "${d[@]}" -format "%[fx:mean]" info:)
+  lokal=$(convert "$1" "$2" "${d[@]}" -statistic Mean 3x3 -format "%[fx:maxima]" info:)
+  k1=$(convert "$1" -colorspace Gray -edge 1 -format "%[fx:mean]" info:)
+  k2=$(convert "$2" -colorspace Gray -edge 1 -format "%[fx:mean]" info:)
+  awk -v m="$mittel" -v l="$lokal" -v a="$k1" -v b="$k2" 'BEGIN { printf "%.4f %.4f %.3f\n", m, l, a / b }'
+}
+# The game's own drawing stays below a mean of 0.002, a local 0.09 and 1.5 %
+# off the edges here. Monster 0 drawn at 100 x 100 and scaled up to 150 to 594
+# pixels (ImageMagick's Triangle, Catrom and Lanczos filters) fails each bound:
+# mean 0.0135 or more, local 0.24 or more, edges 0.88 or less.
+passt() {
+  awk -v m="$1" -v l="$2" -v k="$3" 'BEGIN { exit !(m < 0.01 && l < 0.15 && k > 0.93 && k < 1.07) }'
+}
+
+# Compares the rectangle at (x, y) of w x h device pixels on the screen with the
+# SVG drawn at w x h, trying the position one pixel either way (a fractional
+# scale rounds it); prints the best figures and whether they pass.
+vergleichen() {
+  local name=$1 x=$2 y=$3 w=$4 h=$5 dx dy zahlen beste=
+  rsvg-convert -w "$w" -h "$h" "$svg" -b white -o "$tmp/soll.png"
+  import -silent -window root "$tmp/schirm.png"
+  for dy in -1 0 1; do
+    for dx in -1 0 1; do
+      convert "$tmp/schirm.png" -crop "${w}x$h+$((x + dx))+$((y + dy))" +repage -alpha off "$tmp/ist.png"
+      zahlen=$(abstand "$tmp/ist.png" "$tmp/soll.png")
+      if [ -z "$beste" ] || awk -v a="${zahlen%% *}" -v b="${beste%% *}" 'BEGIN { exit !(a < b) }'; then
+        beste=$zahlen
+        cp "$tmp/ist.png" "$tmp/$name-$faktor.png"
+      fi
+    done
+  done
+  echo "   $name at ${faktor}x, ${w}x$h pixels: mean $(cut -d' ' -f1 <<<"$beste"), local $(cut -d' ' -f2 <<<"$beste"), edges $(cut -d' ' -f3 <<<"$beste")"
+  # shellcheck disable=SC2086
+  passt $beste
+}
+
+fehlschlaege=()
+for faktor in 1 1.5 2; do
+  schritt "scale factor $faktor"
+  [ -n "$spiel_pid" ] && kill "$spiel_pid" "$xvfb_pid" && wait "$spiel_pid" "$xvfb_pid" 2>/dev/null || true
+  xvfb_groesse=$(px 15360)x$(px 11520)  # 1024 x 768 logical pixels
+  spiel_starten C.UTF-8 QT_SCALE_FACTOR="$faktor"
+  warte 20 sichtbar "Das leckerste Kringlospiel" || fehler "the start page did not appear"
+  start=$(fenster "Das leckerste Kringlospiel")
+
+  klick_s "$start" 5527 727  # the name box
+  xdotool windowfocus --sync "$start"
+  xdotool type --delay 20 "Bildpruefer"
+  klick_s "$start" 2587 6847  # "Monsterauswahl"
+  warte 10 sichtbar "Monsterauswahl" || fehler "the monster choice did not open"
+  wahl=$(fenster "Monsterauswahl")
+  klick_s "$wahl" 1290 3870  # monster(0)
+  klick_s "$wahl" 1747 5467  # "Den nehm ich!"
+  warte 10 weg "Monsterauswahl" || fehler "the monster choice did not close"
+  read -r x y _ _ < <(lage "$start")
+  sleep 0.5
+  vergleichen startseite $((x + $(px 2040))) $((y + $(px 1440))) "$(px 4455)" "$(px 4455)" ||
+    fehlschlaege+=("the start page's monster at ${faktor}x")
+
+  klick_s "$start" 8227 7267  # "Spiel Beginnen!"
+  feld_da() { feld=$(ohne_titel kringlospiel); [ -n "$feld" ]; }
+  warte 10 feld_da || fehler "the field did not appear"
+  read -r x y _ h < <(lage "$feld")
+  # On the bar (9 pixels) along the bottom edge, at 4800 twips; a falling kringlo
+  # may cross it, so a second look is allowed.
+  oben=$((y + h - $(px 1635)))
+  vergleichen feld $((x + $(px 4800))) "$oben" "$(px 1500)" "$(px 1500)" ||
+    { sleep 0.3; vergleichen feld $((x + $(px 4800))) "$oben" "$(px 1500)" "$(px 1500)"; } ||
+    fehlschlaege+=("the field's monster at ${faktor}x")
+done
+
+if [ ${#fehlschlaege[@]} -gt 0 ]; then
+  [ -n "${KRINGLO_BILDER_AUFHEBEN:-}" ] && cp "$tmp"/startseite-*.png "$tmp"/feld-*.png "$KRINGLO_BILDER_AUFHEBEN"/
+  fehler "not as sharp as the SVG: ${fehlschlaege[*]}"
+fi
+echo "PASSED: the monster is drawn from its SVG at every scale"
