@@ -87,5 +87,9 @@ foto "$liste" liste
 klick_twips "$liste" 8227 8527
 warte 10 weg "Highscoreliste" || fehler "the highscore list did not close"
 schritt "\"Spiel verlassen\""
+# The field closes itself once the list is gone; the start page is then in front.
+kein_feld() { [ -z "$(ohne_titel "$spiel_klasse")" ]; }
+warte 10 kein_feld || fehler "the field did not close after the won game"
+sleep 1
 spiel_verlassen "$start"
 echo "PASSED: a Windows-1252 table listed, a game won with $punkte points in place $platz, the table kept its code page and line ends"
