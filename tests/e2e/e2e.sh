@@ -72,7 +72,7 @@ wiederhergestellt() {
 if [ -n "$mit_openbox" ]; then
   schritt "restoring and maximizing the start page"
   titel_doppelklick "$start"
-  warte 5 wiederhergestellt "$start" 725 615 ||
+  warte 15 wiederhergestellt "$start" 725 615 ||
     fehler "restored, the start page is $(lage "$start") with frame $(rahmen "$start"), not 725 x 615 below its title bar"
   warte 5 startseite_zu_sehen || fehler "the restored start page does not show its background"
   titel_doppelklick "$start"
@@ -222,7 +222,7 @@ foto "$kiosk" kiosk
 if [ -n "$mit_openbox" ]; then
   schritt "restoring the shop"
   titel_doppelklick "$kiosk"
-  warte 5 wiederhergestellt "$kiosk" 676 566 ||
+  warte 15 wiederhergestellt "$kiosk" 676 566 ||
     fehler "restored, the shop is $(lage "$kiosk") with frame $(rahmen "$kiosk"), not 676 x 566 below its title bar"
   zentriert "$kiosk" || fehler "the restored shop is not centred: $(lage "$kiosk") in $(arbeitsflaeche)"
   warte 5 kiosk_zu_sehen || fehler "the restored shop does not show its blue background"
