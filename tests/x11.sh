@@ -250,12 +250,13 @@ foto() {
 }
 
 # From the start page $1: the name $2, monster 0 and a game played to be won,
-# on a screen 2560 pixels wide (xvfb_groesse=2560x1080). Level 1 is swept along
-# the bar for points; level 2 is played at the bar's left end, where a bomb,
-# whichever side it comes from and however fast, passes the monster's height
-# further right than the bar's end (it needs as many ticks to fall as the
-# height allows and drifts at least 200 twips a tick at first), so the game is
-# won unless a dozen brown kringlos push the bar's end into the bombs' path.
+# on a screen of 3200 x 1600 pixels (xvfb_groesse=3200x1600). Level 1 is swept
+# along the bar for points; level 2 is played at the bar's left end. A bomb
+# needs as many ticks to fall as the height allows and drifts sideways all the
+# while: one from the left has drifted at least 5600 twips when it reaches the
+# monster's height, one from the right at most 45000, short of this screen's
+# 48000. So no bomb can hit the monster there, unless some twenty brown kringlos
+# push the bar's end (and the monster with it) 4000 twips into their path.
 # Returns as level 2 starts, its 60 seconds running; sets feld.
 auf_sieg_spielen() {
   schritt "name, monster 0, and a game"

@@ -21,7 +21,7 @@ befehle=(Xvfb xdotool import convert xprop xwininfo xdpyinfo)
 source "$hier/../x11.sh"
 befehle_da "${befehle[@]}"
 spielplatz sperre "$programm"
-xvfb_groesse=2560x1080
+xvfb_groesse=3200x1600
 printf 'Kira\r\n 2700\r\n' >"$tmp/spiel/highscore.txt"
 cp -p "$tmp/spiel/highscore.txt" "$tmp/tabelle.txt"
 mkdir "$tmp/spiel/highscore.txt.lock"

@@ -19,7 +19,7 @@ source "$hier/../x11.sh"
 befehle_da Xvfb xdotool import convert xprop xwininfo xdpyinfo openbox iconv cmp
 spielplatz sieg "$(realpath "$1")"
 mit_openbox=1
-xvfb_groesse=2560x1080
+xvfb_groesse=3200x1600
 
 # The table as Windows keeps it: Windows-1252, CR LF.
 tabelle() {
