@@ -56,6 +56,7 @@ void EchteZeit::fensterZeigen(QWidget& fenster, bool maximiert, bool zentriert) 
         fenster.show();
     } else if (detail::desktopMaximiert(fenster)) {
         fenster.showMaximized();
+        detail::maximiertZeigen(fenster);
     } else {
         // A bare X server: nobody else would make it fill the screen, now or
         // when the screen's size changes.

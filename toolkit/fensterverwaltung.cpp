@@ -8,6 +8,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #ifdef KRINGLO_XCB
 #include <xcb/xcb.h>
 // The header names a member `explicit`.
@@ -126,6 +129,15 @@ bool desktopMaximiert(QWidget&) { return true; }
 void ausDerTaskleiste(QWidget&) {}
 void ohneKnoepfe(QWidget&) {}
 
+#endif
+
+#ifdef Q_OS_WIN
+void maximiertZeigen(QWidget& fenster) {
+    if ((fenster.windowFlags() & Qt::WindowType_Mask) != Qt::Tool) return;
+    ShowWindow(reinterpret_cast<HWND>(fenster.winId()), SW_SHOWMAXIMIZED);
+}
+#else
+void maximiertZeigen(QWidget&) {}
 #endif
 
 void gehoertZu(QWidget& fenster, QWidget& besitzer) {

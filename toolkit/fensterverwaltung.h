@@ -27,6 +27,11 @@ void ohneKnoepfe(QWidget& fenster);
 void gehoertZu(QWidget& fenster, QWidget& besitzer);
 void besitzerNennen(QWidget& fenster);
 
+// Shows a window that Qt has just shown maximized as maximized on Windows too:
+// Qt shows a tool window (one kept out of the task bar) there without activating
+// it, which drops the maximized state, and the window then lies behind the others.
+void maximiertZeigen(QWidget& fenster);
+
 // A held key repeats as presses without releases between them, as on Windows
 // (on X11; elsewhere that is how keys repeat anyway).
 void tastenWiederholenOhneLoslassen();

@@ -274,10 +274,9 @@ warte 10 weg "Supermarkt für Balken" || fehler "the shop did not close after se
 warte 60 sichtbar "Game Over!" || fehler "no Game Over screen (bar ${balken} twips, sold ${k} points)"
 ende=$(fenster "Game Over!")
 nicht_in_taskleiste "$ende" || fehler "Game Over is in the task bar: $(zustand "$ende")"
-# Under Wine Game Over opens unmanaged at its design size, centred, with Wine's own
-# title bar: not yet explained, so not claimed for Windows.
+warte 5 fuellt_arbeitsflaeche "$ende" || fehler "Game Over is not maximized: $(lage "$ende"), frame $(rahmen "$ende")"
+# A fixed border shows its caption on Windows, as a title bar without buttons.
 if [ -z "${WINEPREFIX:-}" ]; then
-  warte 5 fuellt_arbeitsflaeche "$ende" || fehler "Game Over is not maximized: $(lage "$ende"), frame $(rahmen "$ende")"
   read -r l r o u < <(rahmen "$ende")
   [ "$o" -le "$l" ] || fehler "Game Over shows a title bar with a control box: frame $l $r $o $u"
 fi
