@@ -43,6 +43,13 @@ bilder() {
   echo "$n"
 }
 bilder_sind() { [ "$(bilder)" -eq "$1" ]; }
+# What to look at when a count is wrong: the game's shared mappings and its windows.
+befund() {
+  echo "--- shared mappings of the game:"
+  grep -E ' ..s. ' "/proc/$spiel_pid/maps" || true
+  echo "--- its windows:"
+  xwininfo -root -tree | grep -i kringlospiel || true
+}
 # Window $1 has the keyboard: the manager's active window, or the X focus on a bare server.
 hat_tastatur() {
   if [ -n "$mit_openbox" ]; then
@@ -104,7 +111,7 @@ xdotool key Return
 warte 10 sichtbar "Supermarkt für Balken" || fehler "Enter did not open the shop"
 kiosk=$(fenster "Supermarkt für Balken")
 warte 5 fuellt_arbeitsflaeche "$kiosk" || fehler "the shop is not maximized"
-warte 10 bilder_sind 1 || fehler "the shop over the field: $(bilder) full-screen pictures, not 1"
+warte 10 bilder_sind 1 || { befund; fehler "the shop over the field: $(bilder) full-screen pictures, not 1"; }
 
 if [ -n "$mit_openbox" ]; then
   schritt "the restored shop: the field shows around it"
