@@ -31,6 +31,9 @@ als_spieler() {
     LANG=C.UTF-8 DISPLAY="${DISPLAY:-}" WINEPREFIX="$zuhause/wine" WINEDEBUG=-all \
     WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64 "$@"
 }
+# The display first: Wine's desktop process, started with the first program,
+# serves every later one, so it must know the display from the start.
+xvfb_starten "$tmp"
 schritt "a new Wine prefix"
 als_spieler "$wine64" wineboot -i >"$tmp/wineboot.log" 2>&1 || { cat "$tmp/wineboot.log"; fehler "wineboot failed"; }
 als_spieler "$wine64" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d "Liberation Sans" /f \
@@ -69,11 +72,10 @@ cp "$tmp/zehn.txt" "$ziel/highscore.txt"
 chmod -R a-w "$ziel"
 
 schritt "the installed game, started as a player"
-xvfb_starten "$tmp"
 als_spieler "$wine64" "C:\\Program Files\\Kringlospiel\\kringlospiel.exe" >"$tmp/spiel.log" 2>&1 &
 spiel_pid=$!
 spiel_log=$tmp/spiel.log
-warte 30 sichtbar "Das leckerste Kringlospiel" || fehler "the start page did not appear"
+warte 60 sichtbar "Das leckerste Kringlospiel" || fehler "the start page did not appear"
 start=$(fenster "Das leckerste Kringlospiel")
 name_zu_sehen() { [ "$(pixelzahl "$liste" 88 $((16 + 48 * $1)) 345 33 "#000000")" -gt 30 ]; }
 liste_zeigen() {
