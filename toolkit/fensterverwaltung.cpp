@@ -141,7 +141,7 @@ void maximiertZeigen(QWidget&) {}
 #endif
 
 void gehoertZu(QWidget& fenster, QWidget& besitzer) {
-    if (!besitzer.windowHandle()) return;  // its native window is gone while it is covered
+    if (!besitzer.windowHandle()) return;  // an owner not shown yet has no native window to name
     fenster.winId();
     fenster.windowHandle()->setTransientParent(besitzer.windowHandle());
 }
