@@ -10,17 +10,17 @@
 //   erstes_fenster RUNS NAME=PROGRAM@X,Y,RRGGBB[;X,Y,RRGGBB...] ...
 #include <spawn.h>
 #include <sys/wait.h>
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "tests/schirmpunkt.h"
 
 extern char** environ;
 
@@ -61,28 +61,14 @@ Kandidat lesen(const std::string& arg) {
     return k;
 }
 
-// The colour the screen shows at (x, y), as 0xRRGGBB (24-bit TrueColor screens).
-uint32_t farbeAuf(xcb_connection_t* c, xcb_window_t wurzel, int x, int y) {
-    std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> bild(
-        xcb_get_image_reply(c,
-                            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, wurzel, static_cast<int16_t>(x),
-                                          static_cast<int16_t>(y), 1, 1, ~0u),
-                            nullptr),
-        &std::free);
-    if (!bild || xcb_get_image_data_length(bild.get()) < 4) return 0xFFFFFFFFu;
-    uint32_t p = 0;
-    std::copy_n(xcb_get_image_data(bild.get()), 4, reinterpret_cast<uint8_t*>(&p));
-    return p & 0xFFFFFFu;
-}
-
-bool alleDa(xcb_connection_t* c, xcb_window_t wurzel, const Kandidat& k) {
+bool alleDa(const Schirm& schirm, const Kandidat& k) {
     return std::all_of(k.marken.begin(), k.marken.end(),
-                       [&](const Marke& m) { return farbeAuf(c, wurzel, m.x, m.y) == m.farbe; });
+                       [&](const Marke& m) { return schirm.farbe(m.x, m.y) == m.farbe; });
 }
 
-bool keineDa(xcb_connection_t* c, xcb_window_t wurzel, const Kandidat& k) {
+bool keineDa(const Schirm& schirm, const Kandidat& k) {
     return std::none_of(k.marken.begin(), k.marken.end(),
-                        [&](const Marke& m) { return farbeAuf(c, wurzel, m.x, m.y) == m.farbe; });
+                        [&](const Marke& m) { return schirm.farbe(m.x, m.y) == m.farbe; });
 }
 
 double cpuMs(pid_t pid) {
@@ -93,7 +79,7 @@ double cpuMs(pid_t pid) {
 }
 
 // One start: false when the window did not show within the time allowed.
-bool messen(xcb_connection_t* c, xcb_window_t wurzel, Kandidat& k) {
+bool messen(const Schirm& schirm, Kandidat& k) {
     using Uhr = std::chrono::steady_clock;
     auto warten = [&](auto bedingung, double sekunden) {
         auto frist = Uhr::now() + std::chrono::duration<double>(sekunden);
@@ -103,7 +89,7 @@ bool messen(xcb_connection_t* c, xcb_window_t wurzel, Kandidat& k) {
         }
         return true;
     };
-    if (!warten([&] { return keineDa(c, wurzel, k); }, 10)) {
+    if (!warten([&] { return keineDa(schirm, k); }, 10)) {
         std::fprintf(stderr, "%s: the screen still shows its marks before the start\n", k.name.c_str());
         return false;
     }
@@ -114,7 +100,7 @@ bool messen(xcb_connection_t* c, xcb_window_t wurzel, Kandidat& k) {
         std::perror(k.programm.c_str());
         return false;
     }
-    bool da = warten([&] { return alleDa(c, wurzel, k); }, 30);
+    bool da = warten([&] { return alleDa(schirm, k); }, 30);
     double cpu = cpuMs(pid);
     double wand = std::chrono::duration<double, std::milli>(Uhr::now() - start).count();
     kill(pid, SIGTERM);
@@ -145,22 +131,17 @@ int main(int argc, char** argv) {
     std::vector<Kandidat> kandidaten;
     for (int i = 2; i < argc; ++i) kandidaten.push_back(lesen(argv[i]));
 
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
-        std::fputs("no display\n", stderr);
-        return 2;
-    }
-    xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const Schirm schirm;
 
     // One start each first, unmeasured: caches of fonts and libraries warm up.
     for (Kandidat& k : kandidaten) {
-        if (!messen(c, wurzel, k)) return 1;
+        if (!messen(schirm, k)) return 1;
         k.cpu.clear(), k.wand.clear();
     }
     // Alternating, so that whatever else the machine does falls on all of them alike.
     for (int lauf = 0; lauf < laeufe; ++lauf)
         for (Kandidat& k : kandidaten)
-            if (!messen(c, wurzel, k)) return 1;
+            if (!messen(schirm, k)) return 1;
 
     std::printf("%-14s %14s %16s   CPU of each run (ms)\n", "first window", "CPU median ms", "wall median ms");
     for (const Kandidat& k : kandidaten) {
@@ -171,6 +152,5 @@ int main(int argc, char** argv) {
     for (size_t i = 1; i < kandidaten.size(); ++i)
         std::printf("%s / %s: %.2f x\n", kandidaten[0].name.c_str(), kandidaten[i].name.c_str(),
                     median(kandidaten[0].cpu) / median(kandidaten[i].cpu));
-    xcb_disconnect(c);
     return 0;
 }

@@ -10,17 +10,16 @@
 // point the first time; prints each point's colours in order.
 //
 //   farbfolge SECONDS X,Y,FINAL[,ALLOWED...] ...   (colours as RRGGBB)
-#include <xcb/xcb.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/schirmpunkt.h"
 
 namespace {
 
@@ -48,19 +47,6 @@ Punkt lesen(const std::string& arg) {
     return p;
 }
 
-uint32_t farbe(xcb_connection_t* c, xcb_window_t wurzel, int x, int y) {
-    std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> bild(
-        xcb_get_image_reply(c,
-                            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, wurzel, static_cast<int16_t>(x),
-                                          static_cast<int16_t>(y), 1, 1, ~0u),
-                            nullptr),
-        &std::free);
-    if (!bild || xcb_get_image_data_length(bild.get()) < 4) return 0xFFFFFFFFu;
-    uint32_t p = 0;
-    std::copy_n(xcb_get_image_data(bild.get()), 4, reinterpret_cast<uint8_t*>(&p));
-    return p & 0xFFFFFFu;
-}
-
 // Something else first (the change was seen), any allowed colour, then the
 // final colour and nothing after it.
 bool sauber(const Punkt& p) {
@@ -80,12 +66,7 @@ int main(int argc, char** argv) {
     const double sekunden = std::atof(argv[1]);
     std::vector<Punkt> punkte;
     for (int i = 2; i < argc; ++i) punkte.push_back(lesen(argv[i]));
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
-        std::fputs("no display\n", stderr);
-        return 2;
-    }
-    xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const Schirm schirm;
 
     using Uhr = std::chrono::steady_clock;
     const auto frist = Uhr::now() + std::chrono::duration<double>(sekunden);
@@ -94,7 +75,7 @@ int main(int argc, char** argv) {
     while (Uhr::now() < frist) {
         bool alleAmEnde = true;
         for (Punkt& p : punkte) {
-            uint32_t f = farbe(c, wurzel, p.x, p.y);
+            uint32_t f = schirm.farbe(p.x, p.y);
             if (p.folge.empty() || p.folge.back() != f) p.folge.push_back(f);
             alleAmEnde = alleAmEnde && f == p.ende;
         }
@@ -114,6 +95,5 @@ int main(int argc, char** argv) {
         std::printf("%s\n", sauber(p) ? "" : "  <- not straight to its final colour");
         gut = gut && sauber(p);
     }
-    xcb_disconnect(c);
     return gut ? 0 : 1;
 }
