@@ -249,6 +249,22 @@ foto() {
   schirm "$1" 0 0 "$w" "$h" | convert ppm:- "png:$KRINGLO_BILDSCHIRMFOTOS/$2.png"
 }
 
+# On the start page $1: the name $2 typed into its box, and monster 0 taken in
+# the monster choice.
+name_und_monster0() {
+  klick_twips "$1" 5527 727  # the name box
+  xdotool windowfocus --sync "$1"
+  xdotool type --delay 20 "$2"
+  klick_twips "$1" 2587 6847  # "Monsterauswahl"
+  warte 10 sichtbar Monsterauswahl || fehler "the monster choice did not open"
+  local wahl
+  wahl=$(fenster Monsterauswahl)
+  klick_twips "$wahl" 1290 3870  # monster(0)
+  sleep 0.3
+  klick_twips "$wahl" 1747 5467  # "Den nehm ich!"
+  warte 10 weg Monsterauswahl || fehler "the monster choice did not close"
+}
+
 # From the start page $1: the name $2, monster 0 and a game played to be won,
 # on a screen of 3200 x 1600 pixels (xvfb_groesse=3200x1600). Level 1 is swept
 # along the bar for points; level 2 is played at the bar's left end. A bomb
@@ -260,16 +276,7 @@ foto() {
 # Returns as level 2 starts, its 60 seconds running; sets feld.
 auf_sieg_spielen() {
   schritt "name, monster 0, and a game"
-  klick_twips "$1" 5527 727
-  xdotool windowfocus --sync "$1"
-  xdotool type --delay 20 "$2"
-  klick_twips "$1" 2587 6847
-  warte 10 sichtbar "Monsterauswahl" || fehler "the monster choice did not open"
-  local wahl
-  wahl=$(fenster "Monsterauswahl")
-  klick_twips "$wahl" 1290 3870
-  klick_twips "$wahl" 1747 5467
-  warte 10 weg "Monsterauswahl" || fehler "the monster choice did not close"
+  name_und_monster0 "$1" "$2"
   klick_twips "$1" 8227 7267
   feld_da() { feld=$(ohne_titel "$spiel_klasse"); [ -n "$feld" ]; }
   warte 20 feld_da || fehler "the field did not appear"

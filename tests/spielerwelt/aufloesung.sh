@@ -33,16 +33,7 @@ warte 20 sichtbar "Das leckerste Kringlospiel" || fehler "the start page did not
 start=$(fenster "Das leckerste Kringlospiel")
 
 schritt "a name, a monster, a game"
-klick_twips "$start" 5527 727  # the name box
-xdotool windowfocus --sync "$start"
-xdotool type --delay 20 "Kringlotester"
-klick_twips "$start" 2587 6847  # "Monsterauswahl"
-warte 10 sichtbar Monsterauswahl || fehler "the monster choice did not open"
-wahl=$(fenster Monsterauswahl)
-klick_twips "$wahl" 1290 3870  # monster(0)
-sleep 0.3
-klick_twips "$wahl" 1747 5467  # "Den nehm ich!"
-warte 10 weg Monsterauswahl || fehler "the monster choice did not close"
+name_und_monster0 "$start" Kringlotester
 klick_twips "$start" 8227 7267  # "Spiel Beginnen!"
 warte 10 test -n "$(ohne_titel kringlospiel)" || fehler "the field did not appear"
 feld=$(ohne_titel kringlospiel)

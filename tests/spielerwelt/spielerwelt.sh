@@ -53,16 +53,7 @@ xdotool key Tab
 taste_schliesst Anleitung Return
 
 schritt "a name, a monster, a game"
-klick_twips "$start" 5527 727  # the name box
-xdotool windowfocus --sync "$start"
-xdotool type --delay 20 "Kringlotester"
-klick_twips "$start" 2587 6847  # "Monsterauswahl"
-warte 10 sichtbar Monsterauswahl || fehler "the monster choice did not open"
-wahl=$(fenster Monsterauswahl)
-klick_twips "$wahl" 1290 3870  # monster(0)
-sleep 0.3
-klick_twips "$wahl" 1747 5467  # "Den nehm ich!"
-warte 10 weg Monsterauswahl || fehler "the monster choice did not close"
+name_und_monster0 "$start" Kringlotester
 
 # From the start page to the shop of a fresh game; sets kiosk.
 zum_kiosk() {

@@ -83,15 +83,7 @@ $(cat "$tmp/folge")"
 warte 10 bilder_sind 1 || fehler "the start page alone holds $(bilder) full-screen pictures, not 1"
 
 schritt "a name and monster 0"
-klick_twips "$start" 5527 727  # the name box
-xdotool windowfocus --sync "$start"
-xdotool type --delay 20 "Kringlotester"
-klick_twips "$start" 2587 6847  # "Monsterauswahl"
-warte 10 sichtbar Monsterauswahl || fehler "the monster choice did not open"
-wahl=$(fenster Monsterauswahl)
-klick_twips "$wahl" 1290 3870  # monster(0)
-klick_twips "$wahl" 1747 5467  # "Den nehm ich!"
-warte 10 weg Monsterauswahl || fehler "the monster choice did not close"
+name_und_monster0 "$start" Kringlotester
 klick_twips "$start" 13500 9750  # on the page itself, which has the focus once the game starts
 warte 5 hat_tastatur "$start" || fehler "the start page does not have the keyboard"
 sleep 0.5
