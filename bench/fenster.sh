@@ -22,6 +22,7 @@ for p in kringlospiel speicher_bench leeres_fenster feld_schlicht erstes_fenster
   [ -x "$bau/$p" ] || { echo "$bau/$p is missing: cmake --build $bau --target $p"; exit 1; }
 done
 command -v Xvfb >/dev/null || { echo "Xvfb is missing (bash tools/pakete.sh installs it)"; exit 1; }
+command -v rsvg-convert >/dev/null || { echo "rsvg-convert is missing (bash tools/pakete.sh installs it)"; exit 1; }
 
 tmp=$(mktemp -d /tmp/kringlo-fenster-bench.XXXXXX)
 xvfb_pid=
@@ -47,9 +48,10 @@ xvfb() {
   umgebung+=(DISPLAY=":$(cat "$tmp/display")")
 }
 
-# The monster's picture for the plain field, as the game has it.
-bild=$quelle/assets/monster0.png
-[ -f "$bild" ] || bild=$quelle/assets/monster0.svg
+# The monster's picture for the plain field, drawn from the game's SVG at its own
+# size: Qt reads the PNG without a plugin, as the game draws without one.
+bild=$tmp/monster0.png
+rsvg-convert -w 100 -h 100 "$quelle/assets/monster0.svg" -o "$bild"
 
 echo "== CPU to the first window, 1920 x 1080, $laeufe runs each"
 xvfb 1920x1080
