@@ -155,6 +155,24 @@ TEST(SvgBild, ReadsThePathGrammarAsLibrsvgDoes) {
     }
 }
 
+// Transform lists in every spacing SVG allows, as librsvg reads them.
+TEST(SvgBild, ReadsTransformListsAsLibrsvgDoes) {
+    const char* listen[] = {
+        "translate(2 2.5) rotate(-12 10 10)",
+        "translate(2,2.5),rotate(-12,10,10)",
+        " scale( 0.8 ) ,skewX(10) ",
+        "matrix(1 0 0.2 1 -2 0)\tskewY(-8)",
+        "rotate(30) scale(1 .9),translate(-3)",
+    };
+    for (const char* liste : listen) {
+        const QByteArray svg = zeichnung(QByteArray("<g transform=\"") + liste +
+                                         "\"><rect x=\"4\" y=\"3\" width=\"12\" height=\"9\" fill=\"#3070c0\"/></g>");
+        const SvgBild bild = SvgBild::lesen(svg, "liste.svg");
+        const Abstand a = abstand(bild.bild(QSize(80, 80)), rsvg(svg, QSize(80, 80)));
+        EXPECT_TRUE(gleich(a)) << liste << ": " << text(a);
+    }
+}
+
 // A file the drawing does not fully understand is an error that names the
 // file, the line and what is wrong, never a picture with a piece missing.
 TEST(SvgBild, ABrokenFileIsAnErrorThatSaysWhere) {
@@ -170,7 +188,13 @@ TEST(SvgBild, ABrokenFileIsAnErrorThatSaysWhere) {
         {"<rect width=\"1\" height=\"1\" fill=\"red\"/>", "kaputt.svg:2: colour red is not understood"},
         {"<rect width=\"1\" height=\"1\" fill=\"url(#nix)\"/>", "kaputt.svg:2: no element with id nix"},
         {"<rect width=\"1\" height=\"1\" stroke-width=\"2px\"/>", "kaputt.svg:2: 2px is not a number"},
+        {"<rect width=\"1\" height=\"1\" fill=\"#12345\"/>", "kaputt.svg:2: colour #12345 is not understood"},
+        {"<rect width=\"1\" height=\"1\" fill=\"#12g\"/>", "kaputt.svg:2: colour #12g is not understood"},
+        {"<g clip-path=\"url(#)\"/>", "kaputt.svg:2: clip-path url(#) is not understood"},
         {"<g transform=\"spin(3)\"/>", "kaputt.svg:2: transform spin(3) is not understood"},
+        {"<g transform=\"scale(2\"/>", "kaputt.svg:2: transform scale(2 is not understood"},
+        {"<g transform=\"scale(2),,rotate(3)\"/>", "kaputt.svg:2: transform scale(2),,rotate(3) is not understood"},
+        {"<g transform=\"scale(2 x)\"/>", "kaputt.svg:2: x is not a number"},
         {"<g id=\"a\"><use href=\"#a\"/></g>", "kaputt.svg:2: <g> uses itself"},
         {"<linearGradient id=\"v\"/>", "kaputt.svg:2: a gradient without stops"},
         {"<g>Hallo</g>", "kaputt.svg:2: text is not drawn"},

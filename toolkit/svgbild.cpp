@@ -11,8 +11,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -26,6 +26,15 @@ namespace {
 
 const QString svgRaum = QStringLiteral("http://www.w3.org/2000/svg");
 const QString xlinkRaum = QStringLiteral("http://www.w3.org/1999/xlink");
+
+// The name in "url(#name)"; none for any other text.
+std::optional<QString> urlZiel(const QString& text) {
+    const QString t = text.trimmed();
+    if (!t.startsWith(u"url(#") || !t.endsWith(u')') || t.size() < 7) return std::nullopt;
+    QString name = t.sliced(5, t.size() - 6);
+    if (name.contains(u')')) return std::nullopt;
+    return name;
+}
 
 // The XML as read, before it is understood.
 struct Element {
@@ -390,10 +399,9 @@ void Leser::stil(const Element& e, Attribute& a, Knoten& k) {
     }
     if (auto w = a.nimm("transform")) k.transform = transform(e, *w) * k.transform;
     if (auto w = a.nimm("clip-path")) {
-        static const QRegularExpression url(QStringLiteral("^url\\(#([^)]+)\\)$"));
-        const auto m = url.match(w->trimmed());
-        if (!m.hasMatch()) fehler(e.zeile, QStringLiteral("clip-path %1 is not understood").arg(*w));
-        const Element& z = verweis(e, m.captured(1));
+        const auto ziel = urlZiel(*w);
+        if (!ziel) fehler(e.zeile, QStringLiteral("clip-path %1 is not understood").arg(*w));
+        const Element& z = verweis(e, *ziel);
         if (z.name != "clipPath") fehler(e.zeile, QStringLiteral("clip-path names a <%1>").arg(z.name));
         k.clip = clipPfad(z);
     }
@@ -406,13 +414,12 @@ const Element& Leser::verweis(const Element& e, const QString& ziel) {
 }
 
 Farbe Leser::farbe(const Element& e, const QString& text) {
-    static const QRegularExpression url(QStringLiteral("^url\\(#([^)]+)\\)$"));
     const QString t = text.trimmed();
     Farbe f;
     if (t == "none") {
         f.keine = true;
-    } else if (const auto m = url.match(t); m.hasMatch()) {
-        const Element& z = verweis(e, m.captured(1));
+    } else if (const auto ziel = urlZiel(t)) {
+        const Element& z = verweis(e, *ziel);
         if (z.name != "linearGradient" && z.name != "radialGradient")
             fehler(e.zeile, QStringLiteral("%1 names a <%2>, not a gradient").arg(t, z.name));
         f.verlauf = verlauf(z);
@@ -423,9 +430,13 @@ Farbe Leser::farbe(const Element& e, const QString& text) {
 }
 
 QColor Leser::farbwert(const Element& e, const QString& text) {
-    static const QRegularExpression hex(QStringLiteral("^#([0-9a-fA-F]{3}|[0-9a-fA-F]{6})$"));
-    if (!hex.match(text.trimmed()).hasMatch()) fehler(e.zeile, QStringLiteral("colour %1 is not understood").arg(text));
-    return QColor::fromString(text.trimmed());
+    const QString t = text.trimmed();
+    const auto hex = [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    };
+    if ((t.size() != 4 && t.size() != 7) || t[0] != u'#' || !std::all_of(t.begin() + 1, t.end(), hex))
+        fehler(e.zeile, QStringLiteral("colour %1 is not understood").arg(text));
+    return QColor::fromString(t);
 }
 
 double Leser::zahl(const Element& e, const QString& text) {
@@ -436,9 +447,13 @@ double Leser::zahl(const Element& e, const QString& text) {
 }
 
 QList<qreal> Leser::zahlen(const Element& e, const QString& text) {
-    static const QRegularExpression trenner(QStringLiteral("[\\s,]+"));
     QList<qreal> z;
-    for (const QString& teil : text.split(trenner, Qt::SkipEmptyParts)) z.append(zahl(e, teil));
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !text[i].isSpace() && text[i] != u',') continue;
+        if (i > anfang) z.append(zahl(e, text.sliced(anfang, i - anfang)));
+        anfang = i + 1;
+    }
     return z;
 }
 
@@ -458,18 +473,19 @@ double Leser::anteil(const Element& e, Attribute& a, const QString& name, double
 }
 
 QTransform Leser::transform(const Element& e, const QString& text) {
-    static const QRegularExpression schritt(
-        QStringLiteral("\\s*(matrix|translate|scale|rotate|skewX|skewY)\\s*\\(([^)]*)\\)\\s*,?"));
+    // Steps "name(numbers)", each followed by blanks and at most one comma.
+    static const QStringList arten{"matrix", "translate", "scale", "rotate", "skewX", "skewY"};
     QTransform t;
     qsizetype i = 0;
-    while (i < text.size()) {
-        const auto m = schritt.match(text, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
-        if (!m.hasMatch()) {
-            if (text.mid(i).trimmed().isEmpty()) break;
+    const auto blanks = [&] {
+        while (i < text.size() && text[i].isSpace()) ++i;
+    };
+    for (blanks(); i < text.size(); blanks()) {
+        const qsizetype auf = text.indexOf(u'(', i), zu = text.indexOf(u')', i);
+        const QString art = auf < 0 ? QString() : text.sliced(i, auf - i).trimmed();
+        if (zu < auf || !arten.contains(art))
             fehler(e.zeile, QStringLiteral("transform %1 is not understood").arg(text));
-        }
-        const QString art = m.captured(1);
-        const QList<qreal> z = zahlen(e, m.captured(2));
+        const QList<qreal> z = zahlen(e, text.sliced(auf + 1, zu - auf - 1));
         const auto n = z.size();
         const double grad = std::numbers::pi / 180;
         QTransform f;
@@ -482,7 +498,9 @@ QTransform Leser::transform(const Element& e, const QString& text) {
         else if (art == "skewY" && n == 1) f.shear(0, std::tan(z[0] * grad));
         else fehler(e.zeile, QStringLiteral("%1 with %2 numbers is not understood").arg(art).arg(n));
         t = f * t;  // the rightmost acts first
-        i = m.capturedEnd();
+        i = zu + 1;
+        blanks();
+        if (i < text.size() && text[i] == u',') ++i;
     }
     return t;
 }
@@ -670,6 +688,14 @@ QBrush pinsel(const Farbe& f, double deckkraft, const QRectF& rahmen) {
 
 void malen(QPainter& p, const Knoten& k, const Stil& eltern);
 
+// Fills a copy of a shape of the drawing: a filled path keeps what the painter
+// made of it for as long as the path lives, and the drawing lives with the program.
+void fuellen(QPainter& p, const QPainterPath& form, const QBrush& pinsel) {
+    QPainterPath kopie = form;
+    if (!kopie.isEmpty()) kopie.setElementPositionAt(0, form.elementAt(0).x, form.elementAt(0).y);  // its own data
+    p.fillPath(kopie, pinsel);
+}
+
 void inhalt(QPainter& p, const Knoten& k, const Stil& stil) {
     if (!k.form) {
         for (const auto& kind : k.kinder) malen(p, *kind, stil);
@@ -677,7 +703,7 @@ void inhalt(QPainter& p, const Knoten& k, const Stil& stil) {
     }
     const QRectF rahmen = k.form->boundingRect();
     const Farbe fill = stil.fill.value_or(Farbe{.farbe = Qt::black, .verlauf = nullptr});
-    if (!fill.keine) p.fillPath(*k.form, pinsel(fill, stil.fillOpacity.value_or(1), rahmen));
+    if (!fill.keine) fuellen(p, *k.form, pinsel(fill, stil.fillOpacity.value_or(1), rahmen));
     const double breite = stil.strokeWidth.value_or(1);
     if (stil.stroke && !stil.stroke->keine && breite > 0) {
         // Outlined here rather than by a pen: Qt flattens a pen's curves for user units,
@@ -701,7 +727,7 @@ void inhalt(QPainter& p, const Knoten& k, const Stil& stil) {
 void umriss(QPainter& m, const Knoten& k) {
     m.save();
     m.setTransform(k.transform, true);
-    if (k.form) m.fillPath(*k.form, Qt::black);
+    if (k.form) fuellen(m, *k.form, Qt::black);
     for (const auto& kind : k.kinder) umriss(m, *kind);
     m.restore();
 }
