@@ -59,6 +59,9 @@ warte 5 fuellt_arbeitsflaeche "$start" ||
 # Magenta background right of the name box and above "Spiel Beginnen!".
 startseite_zu_sehen() { [ "$(anteil "$start" 640 50 80 330 "#FF00FF")" -ge 95 ]; }
 warte 10 startseite_zu_sehen || fehler "the start page does not show its background"
+# The program's icon comes just after the first frame, and with every later window.
+symbol_da() { xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -aq "Icon ("; }
+warte 5 symbol_da "$start" || fehler "the start page has no icon"
 # A button's face is its design colour, flat: "Highscoreliste" (#00C000) less its edge and caption.
 [ "$(anteil "$start" 179 483 163 27 "#00C000")" -ge 75 ] || fehler "the button \"Highscoreliste\" is not flat #00C000"
 
@@ -107,6 +110,7 @@ warte 10 sichtbar "Monsterauswahl" || fehler "the monster choice did not open"
 wahl=$(fenster "Monsterauswahl")
 read -r _ _ w h < <(lage "$wahl")
 [ "$w,$h" = "751,525" ] || fehler "the monster choice is ${w}x$h, not its design size"
+symbol_da "$wahl" || fehler "the monster choice has no icon"
 klick_twips "$wahl" 1290 3870  # monster(0)
 # Its frame: yellow, 5 pixels wide, at 120 twips left of the picture.
 rahmen_gelb() { [ "$(anteil "$wahl" 8 200 5 100 "#FFFF00")" -ge 95 ]; }
