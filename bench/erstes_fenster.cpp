@@ -7,7 +7,7 @@
 // shows all of its marks (pixels of given colours) its CPU time so far (every
 // thread, user and system) is read. Between runs its window has gone.
 // Run under a display that nothing else draws on:
-//   erstes_fenster RUNS NAME=PROGRAM@X,Y,RRGGBB[;X,Y,RRGGBB...] ...
+//   erstes_fenster RUNS "NAME=PROGRAM [ARGUMENT...]@X,Y,RRGGBB[;X,Y,RRGGBB...]" ...
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,7 +33,8 @@ struct Marke {
 };
 
 struct Kandidat {
-    std::string name, programm;
+    std::string name;
+    std::vector<std::string> befehl;  // the program and its arguments
     std::vector<Marke> marken;
     std::vector<double> cpu, wand;  // ms
 };
@@ -45,7 +47,12 @@ Kandidat lesen(const std::string& arg) {
         std::exit(2);
     }
     k.name = arg.substr(0, gleich);
-    k.programm = arg.substr(gleich + 1, at - gleich - 1);
+    std::istringstream befehl(arg.substr(gleich + 1, at - gleich - 1));
+    for (std::string wort; befehl >> wort;) k.befehl.push_back(wort);
+    if (k.befehl.empty()) {
+        std::fprintf(stderr, "no program in %s\n", arg.c_str());
+        std::exit(2);
+    }
     std::string rest = arg.substr(at + 1);
     for (size_t pos = 0; pos < rest.size();) {
         size_t ende = rest.find(';', pos);
@@ -94,10 +101,12 @@ bool messen(const Schirm& schirm, Kandidat& k) {
         return false;
     }
     pid_t pid = 0;
-    char* argv[] = {k.programm.data(), nullptr};
+    std::vector<char*> argv;
+    for (std::string& wort : k.befehl) argv.push_back(wort.data());
+    argv.push_back(nullptr);
     auto start = Uhr::now();
-    if (posix_spawn(&pid, k.programm.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        std::perror(k.programm.c_str());
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        std::perror(argv[0]);
         return false;
     }
     bool da = warten([&] { return alleDa(schirm, k); }, 30);
@@ -124,7 +133,7 @@ double median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s RUNS NAME=PROGRAM@X,Y,RRGGBB[;X,Y,RRGGBB...] ...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s RUNS \"NAME=PROGRAM [ARGUMENT...]@X,Y,RRGGBB[;X,Y,RRGGBB...]\" ...\n", argv[0]);
         return 2;
     }
     const int laeufe = std::atoi(argv[1]);

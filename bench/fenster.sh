@@ -57,10 +57,13 @@ echo "== CPU to the first window, 1920 x 1080, $laeufe runs each"
 xvfb 1920x1080
 cp "$bau/kringlospiel" "$tmp/kringlospiel"  # no highscore file of the build is touched
 # The game counts as shown when its start page shows its magenta and the face of
-# "Highscoreliste"; the plain window when it shows its magenta.
+# "Highscoreliste"; the plain window when it shows its magenta, and with the start
+# page's texts also the white of its name box. That one is what Qt's text costs
+# by itself: font set-up and the first glyphs.
 "${umgebung[@]}" "$bau/erstes_fenster" "$laeufe" \
   "game=$tmp/kringlospiel@1800,1000,FF00FF;185,488,00C000" \
-  "plain=$bau/leeres_fenster@1800,1000,FF00FF"
+  "plain=$bau/leeres_fenster@1800,1000,FF00FF" \
+  "plain with texts=$bau/leeres_fenster --texte@1800,1000,FF00FF;300,48,FFFFFF"
 
 for groesse in 1920x1080 3840x2160; do
   echo

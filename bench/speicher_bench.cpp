@@ -4,7 +4,8 @@
 
 // The game's memory on the real driver and real windows, played as a player
 // would: a name, monster 0 from the choice, a game with the shop opened and
-// left, Escape back to the start page; then the peak memory of that game. Then
+// left, Escape back to the start page; then the peak memory of that game (from
+// its start, as the kernel counts it afresh there), and before it. Then
 // more games started and left the same way, with the resident memory after each.
 // Run under a display of the size to measure:
 //   xvfb-run -s "-screen 0 1920x1080x24" build/speicher_bench [games]
@@ -77,7 +78,14 @@ int main(int argc, char** argv) {
     d.dann(300, "clicking monster 0", [&] { return tk::klick(program.monsterwahl.monster[0]); });
     d.dann(200, "taking it", [&] { return tk::klick(program.monsterwahl.Auswählen); });
     for (int spiel = 1; spiel <= spiele; ++spiel) {
-        d.dann(300, "starting a game", [&] { return tk::klick(start.Start); });
+        d.dann(300, "starting a game", [&, spiel] {
+            // The game's own peak: the monster choice over the start page before it is not part of it.
+            if (spiel == 1) {
+                std::printf("peak memory before the game (start page, monster choice): VmHWM %ld kB\n", spitzeKb());
+                if (!spitzeNeu()) return false;
+            }
+            return tk::klick(start.Start);
+        });
         d.dann(spiel == 1 ? 1000 : 300, "opening the shop", [&] {
             if (!feld.geladen()) return false;
             tk::taste(feld, tk::Taste::Enter);

@@ -18,5 +18,13 @@ inline long statusKb(const char* feld) {
 
 // Peak so far (VmHWM).
 inline long spitzeKb() { return statusKb("VmHWM"); }
+// Starts the peak afresh from what is resident now (Linux 4.0 and later);
+// false where the kernel does not allow it.
+inline bool spitzeNeu() {
+    std::ofstream zuruecksetzen("/proc/self/clear_refs");
+    zuruecksetzen << "5";
+    zuruecksetzen.close();
+    return static_cast<bool>(zuruecksetzen);
+}
 // Now (VmRSS).
 inline long rssKb() { return statusKb("VmRSS"); }
