@@ -119,6 +119,14 @@ bool Fenster::eventFilter(QObject* objekt, QEvent* e) {
     return QWidget::eventFilter(objekt, e);
 }
 
+bool Fenster::event(QEvent* e) {
+    // A repaint asked for before the cover came (a control moved on a running
+    // field) would size the picture to the window again, though it paints nothing.
+    // Uncovered, the window is painted whole anyway.
+    if (verdeckt_ && e->type() == QEvent::UpdateRequest) return true;
+    return QWidget::event(e);
+}
+
 void Fenster::closeEvent(QCloseEvent* e) {
     e->ignore();  // the unload hides the window
     Zugang::schliessenEmpfangen(screen_);

@@ -48,6 +48,7 @@ protected:
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* objekt, QEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     Screen& screen_;

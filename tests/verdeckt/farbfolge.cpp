@@ -4,12 +4,17 @@
 
 // Watches points of the X screen as fast as the server answers, from before a
 // window change until each point shows its colour after the change, and a
-// while longer. Each point must show something else at the start, then only
-// the colours allowed for it, then its final colour, and nothing after: a
-// blank or half-drawn frame in between fails. Says "bereit" once it has looked at every
-// point the first time; prints each point's colours in order.
+// while longer. Once the covering window has gone (is no longer viewable), each
+// point may show only what it showed last before that, then the colours
+// allowed for it, then its final colour, and nothing after: a blank or
+// half-drawn frame in between fails. Before that, the cover may change as it
+// likes (a running field). With --bewegt the screen below moves (a running
+// field): what it shows after its final colour is its own. Says "bereit" once
+// it has looked at every point the first time; prints each point's colours in
+// order, a "|" where the cover went.
 //
-//   farbfolge SECONDS X,Y,FINAL[,ALLOWED...] ...   (colours as RRGGBB)
+//   farbfolge SECONDS COVER [--bewegt] X,Y,FINAL[,ALLOWED...] ...
+//   (COVER a window id, colours as RRGGBB)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -28,6 +33,13 @@ struct Punkt {
     uint32_t ende = 0;
     std::vector<uint32_t> erlaubt;
     std::vector<uint32_t> folge;  // the colours seen, each once per run
+    size_t vorher = 0;            // how many of them were seen while the cover was there
+    // The index of the final colour's first showing after the cover went.
+    std::optional<size_t> amEnde() const {
+        for (size_t i = std::max<size_t>(vorher, 1); i < folge.size(); ++i)
+            if (folge[i] == ende) return i;
+        return std::nullopt;
+    }
 };
 
 Punkt lesen(const std::string& arg) {
@@ -47,37 +59,53 @@ Punkt lesen(const std::string& arg) {
     return p;
 }
 
-// Something else first (the change was seen), any allowed colour, then the
-// final colour and nothing after it.
-bool sauber(const Punkt& p) {
-    if (p.folge.size() < 2 || p.folge.back() != p.ende) return false;
-    for (size_t i = 1; i + 1 < p.folge.size(); ++i)
+// The cover's last colour, any allowed colour, then the final colour, and
+// nothing after it where the screen below stands still; and a change was seen.
+bool sauber(const Punkt& p, bool bewegt) {
+    const auto ende = p.amEnde();
+    if (!ende || p.vorher == 0 || (!bewegt && *ende + 1 != p.folge.size())) return false;
+    for (size_t i = p.vorher; i < *ende; ++i)
         if (std::find(p.erlaubt.begin(), p.erlaubt.end(), p.folge[i]) == p.erlaubt.end()) return false;
     return true;
+}
+
+// The window is still viewable (a window that is no more is not).
+bool zuSehen(const Schirm& schirm, xcb_window_t fenster) {
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> a(
+        xcb_get_window_attributes_reply(schirm.c, xcb_get_window_attributes(schirm.c, fenster), nullptr), &std::free);
+    return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s SECONDS X,Y,FINAL[,ALLOWED...] ...\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s SECONDS COVER [--bewegt] X,Y,FINAL[,ALLOWED...] ...\n", argv[0]);
         return 2;
     }
     const double sekunden = std::atof(argv[1]);
+    const auto decke = static_cast<xcb_window_t>(std::stoul(argv[2], nullptr, 0));
+    const bool bewegt = std::string(argv[3]) == "--bewegt";
     std::vector<Punkt> punkte;
-    for (int i = 2; i < argc; ++i) punkte.push_back(lesen(argv[i]));
+    for (int i = bewegt ? 4 : 3; i < argc; ++i) punkte.push_back(lesen(argv[i]));
     const Schirm schirm;
 
     using Uhr = std::chrono::steady_clock;
     const auto frist = Uhr::now() + std::chrono::duration<double>(sekunden);
     std::optional<Uhr::time_point> fertig;
     bool bereit = false;
+    bool gedeckt = true;
     while (Uhr::now() < frist) {
         bool alleAmEnde = true;
         for (Punkt& p : punkte) {
             uint32_t f = schirm.farbe(p.x, p.y);
             if (p.folge.empty() || p.folge.back() != f) p.folge.push_back(f);
-            alleAmEnde = alleAmEnde && f == p.ende;
+        }
+        // Asked after the points: what was read while it is still there is the cover's.
+        gedeckt = gedeckt && zuSehen(schirm, decke);
+        for (Punkt& p : punkte) {
+            if (gedeckt) p.vorher = p.folge.size();
+            alleAmEnde = alleAmEnde && (bewegt ? p.amEnde().has_value() : p.folge.back() == p.ende);
         }
         if (!bereit) {
             std::puts("bereit");
@@ -91,9 +119,9 @@ int main(int argc, char** argv) {
     bool gut = true;
     for (const Punkt& p : punkte) {
         std::printf("%d,%d:", p.x, p.y);
-        for (uint32_t f : p.folge) std::printf(" %06X", f);
-        std::printf("%s\n", sauber(p) ? "" : "  <- not straight to its final colour");
-        gut = gut && sauber(p);
+        for (size_t i = 0; i < p.folge.size(); ++i) std::printf("%s %06X", i == p.vorher ? " |" : "", p.folge[i]);
+        std::printf("%s\n", sauber(p, bewegt) ? "" : "  <- not straight to its final colour");
+        gut = gut && sauber(p, bewegt);
     }
     return gut ? 0 : 1;
 }

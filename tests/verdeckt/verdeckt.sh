@@ -60,18 +60,20 @@ hat_tastatur() {
 }
 # The colour of pixel x y of a screenshot $1 as RRGGBB.
 farbe() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p'; }
-# Points of the screen where the field shows its labels and its bar, in front of
-# all that moves: "x,y" each.
+# Points of the screen where the field shows its labels and its bar, which a
+# falling kringlo only now and then crosses: "x,y" each.
 punkte=(115,36 110,60 $((breite / 2)),$((hoehe - 4)))
 # Arguments for farbfolge: each point with the colour that screenshot $1 shows there.
 ziele() { local p; for p in "${punkte[@]}"; do echo "$p,$(farbe "$1" ${p%,*} ${p#*,})"; done; }
 # Runs farbfolge on the points with their colours in screenshot $1 while the
-# command after it makes the cover go.
+# command after it makes window $2, the cover, go; $3 is --bewegt where the
+# screen below moves, else --steht.
 ohne_zwischenbild() {
-  local bild=$1 ziel
-  shift
+  local bild=$1 decke=$2 art=$3 ziel
+  shift 3
   mapfile -t ziel < <(ziele "$bild")
-  "$farbfolge" 10 "${ziel[@]}" >"$tmp/folge" 2>&1 &
+  [ "$art" = --bewegt ] || art=
+  "$farbfolge" 10 "$decke" $art "${ziel[@]}" >"$tmp/folge" 2>&1 &
   local pid=$!
   warte 5 grep -q bereit "$tmp/folge" || fehler "farbfolge did not start: $(cat "$tmp/folge")"
   "$@"
@@ -121,13 +123,13 @@ if [ -n "$mit_openbox" ]; then
 fi
 
 schritt "the shop goes: the field at once"
-ohne_zwischenbild "$tmp/feld.png" klick_twips "$kiosk" 1147 1087  # "Tschüss!"
+ohne_zwischenbild "$tmp/feld.png" "$kiosk" --bewegt klick_twips "$kiosk" 1147 1087  # "Tschüss!"
 warte 10 weg "Supermarkt für Balken" || fehler "the shop did not close"
 warte 5 hat_tastatur "$feld" || fehler "the field does not have the keyboard after the shop"
 warte 10 bilder_sind 1 || fehler "the field after the shop: $(bilder) full-screen pictures, not 1"
 
 schritt "the field goes: the start page at once, as it was"
-ohne_zwischenbild "$tmp/startseite.png" xdotool key Escape
+ohne_zwischenbild "$tmp/startseite.png" "$feld" --steht xdotool key Escape
 import -silent -window root "$tmp/startseite-danach.png"
 anders=$(compare -metric AE "$tmp/startseite.png" "$tmp/startseite-danach.png" null: 2>&1 || true)
 [ "$anders" = 0 ] || fehler "the start page is not as it was: $anders pixels differ"
