@@ -60,7 +60,8 @@ warte 5 fuellt_arbeitsflaeche "$start" ||
 startseite_zu_sehen() { [ "$(anteil "$start" 640 50 80 330 "#FF00FF")" -ge 95 ]; }
 warte 10 startseite_zu_sehen || fehler "the start page does not show its background"
 # The program's icon comes just after the first frame, and with every later window.
-symbol_da() { xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -aq "Icon ("; }
+# (Read whole: grep -q leaving early would break xprop's pipe, a failure under pipefail.)
+symbol_da() { [[ "$(xprop -id "$1" _NET_WM_ICON 2>/dev/null)" == *"Icon ("* ]]; }
 warte 5 symbol_da "$start" || fehler "the start page has no icon"
 # A button's face is its design colour, flat: "Highscoreliste" (#00C000) less its edge and caption.
 [ "$(anteil "$start" 179 483 163 27 "#00C000")" -ge 75 ] || fehler "the button \"Highscoreliste\" is not flat #00C000"
