@@ -36,6 +36,9 @@ std::optional<QString> urlZiel(const QString& text) {
     return name;
 }
 
+// A shape, or a use of one or of a group: what a clip path may hold.
+bool formOderUse(const QString& n) { return n == "path" || n == "circle" || n == "ellipse" || n == "rect" || n == "use"; }
+
 // The XML as read, before it is understood.
 struct Element {
     QString name;
@@ -232,7 +235,7 @@ std::shared_ptr<const Knoten> Leser::wurzel(const Element& svg, QSize& groesse) 
 void Leser::kinder(const Element& e, Knoten& k) {
     for (const auto& kind : e.kinder) {
         const QString& n = kind->name;
-        if (n == "g" || n == "path" || n == "circle" || n == "ellipse" || n == "rect" || n == "use") {
+        if (n == "g" || formOderUse(n)) {
             k.kinder.push_back(knoten(*kind));
         } else if (n == "defs") {  // drawn only where used, but read all the same
             Attribute(*this, *kind).fertig();
@@ -264,8 +267,7 @@ std::shared_ptr<const Knoten> Leser::knoten(const Element& e) {
         auto ziel = a.nimm("href");
         if (!ziel || !ziel->startsWith('#')) fehler(e.zeile, QStringLiteral("<use> needs href=\"#id\""));
         const Element& z = verweis(e, ziel->mid(1));
-        if (z.name != "g" && z.name != "path" && z.name != "circle" && z.name != "ellipse" && z.name != "rect" &&
-            z.name != "use")
+        if (z.name != "g" && !formOderUse(z.name))
             fehler(e.zeile, QStringLiteral("<use> of a <%1>").arg(z.name));
         k->transform = QTransform::fromTranslate(laenge(e, a, "x", 0), laenge(e, a, "y", 0)) * k->transform;
         a.fertig();
@@ -316,8 +318,7 @@ std::shared_ptr<const Knoten> Leser::clipPfad(const Element& e) {
     a.fertig();
     for (const auto& kind : e.kinder) {
         const QString& n = kind->name;
-        if (n != "path" && n != "circle" && n != "ellipse" && n != "rect" && n != "use")
-            fehler(kind->zeile, QStringLiteral("<%1> in a clip path").arg(n));
+        if (!formOderUse(n)) fehler(kind->zeile, QStringLiteral("<%1> in a clip path").arg(n));
         k->kinder.push_back(knoten(*kind));
     }
     knoten_[&e] = k;
