@@ -213,8 +213,11 @@ beendet() { ! kill -0 "$1" 2>/dev/null; }
 
 # Clicks at pixel (x, y) of a window.
 klick() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
-# Clicks at a point of a window given in twips, 15 to the pixel.
-klick_twips() { klick "$1" $(($2 / 15)) $(($3 / 15)); }
+# Twips of the design as device pixels, 15 to the pixel times the scale factor
+# the program runs at (skalierung, 1 unless set), rounded.
+px() { awk -v t="$1" -v s="${skalierung:-1}" 'BEGIN { printf "%d", t / 15 * s + 0.5 }'; }
+# Clicks at a point of a window given in twips.
+klick_twips() { klick "$1" "$(px "$2")" "$(px "$3")"; }
 
 # Clicks "Spiel verlassen" on the start page window $1; the game (the caller's
 # child $spiel_pid) must end with status 0.

@@ -25,10 +25,6 @@ befehle_da Xvfb xdotool import convert xwininfo xdpyinfo rsvg-convert
 
 spielplatz bilder "$programm"
 
-# Twips of the design as device pixels at scale factor $faktor, rounded.
-px() { awk -v t="$1" -v s="$faktor" 'BEGIN { printf "%d", t / 15 * s + 0.5 }'; }
-klick_s() { klick "$1" "$(px "$2")" "$(px "$3")"; }
-
 # The differences of screenshot $1 from drawing $2, both PNGs of one size, per
 # pixel the largest over red, green and blue (0 to 1): their mean, their largest
 # mean in a 3 x 3 square, and the screenshot's edge energy (ImageMagick's
@@ -63,39 +59,30 @@ vergleichen() {
       zahlen=$(abstand "$tmp/ist.png" "$tmp/soll.png")
       if [ -z "$beste" ] || awk -v a="${zahlen%% *}" -v b="${beste%% *}" 'BEGIN { exit !(a < b) }'; then
         beste=$zahlen
-        cp "$tmp/ist.png" "$tmp/$name-$faktor.png"
+        cp "$tmp/ist.png" "$tmp/$name-$skalierung.png"
       fi
     done
   done
-  echo "   $name at ${faktor}x, ${w}x$h pixels: mean $(cut -d' ' -f1 <<<"$beste"), local $(cut -d' ' -f2 <<<"$beste"), edges $(cut -d' ' -f3 <<<"$beste")"
+  echo "   $name at ${skalierung}x, ${w}x$h pixels: mean $(cut -d' ' -f1 <<<"$beste"), local $(cut -d' ' -f2 <<<"$beste"), edges $(cut -d' ' -f3 <<<"$beste")"
   # shellcheck disable=SC2086
   passt $beste
 }
 
 fehlschlaege=()
-for faktor in 1 1.5 2; do
-  schritt "scale factor $faktor"
+for skalierung in 1 1.5 2; do  # px and klick_twips count with it
+  schritt "scale factor $skalierung"
   [ -n "$spiel_pid" ] && kill "$spiel_pid" "$xvfb_pid" && wait "$spiel_pid" "$xvfb_pid" 2>/dev/null || true
   xvfb_groesse=$(px 15360)x$(px 11520)  # 1024 x 768 logical pixels
-  spiel_starten C.UTF-8 QT_SCALE_FACTOR="$faktor"
+  spiel_starten C.UTF-8 QT_SCALE_FACTOR="$skalierung"
   warte 20 sichtbar "Das leckerste Kringlospiel" || fehler "the start page did not appear"
   start=$(fenster "Das leckerste Kringlospiel")
-
-  klick_s "$start" 5527 727  # the name box
-  xdotool windowfocus --sync "$start"
-  xdotool type --delay 20 "Bildpruefer"
-  klick_s "$start" 2587 6847  # "Monsterauswahl"
-  warte 10 sichtbar "Monsterauswahl" || fehler "the monster choice did not open"
-  wahl=$(fenster "Monsterauswahl")
-  klick_s "$wahl" 1290 3870  # monster(0)
-  klick_s "$wahl" 1747 5467  # "Den nehm ich!"
-  warte 10 weg "Monsterauswahl" || fehler "the monster choice did not close"
+  name_und_monster0 "$start" Bildpruefer
   read -r x y _ _ < <(lage "$start")
   sleep 0.5
   vergleichen startseite $((x + $(px 2040))) $((y + $(px 1440))) "$(px 4455)" "$(px 4455)" ||
-    fehlschlaege+=("the start page's monster at ${faktor}x")
+    fehlschlaege+=("the start page's monster at ${skalierung}x")
 
-  klick_s "$start" 8227 7267  # "Spiel Beginnen!"
+  klick_twips "$start" 8227 7267  # "Spiel Beginnen!"
   feld_da() { feld=$(ohne_titel kringlospiel); [ -n "$feld" ]; }
   warte 10 feld_da || fehler "the field did not appear"
   read -r x y _ h < <(lage "$feld")
@@ -104,7 +91,7 @@ for faktor in 1 1.5 2; do
   oben=$((y + h - $(px 1635)))
   vergleichen feld $((x + $(px 4800))) "$oben" "$(px 1500)" "$(px 1500)" ||
     { sleep 0.3; vergleichen feld $((x + $(px 4800))) "$oben" "$(px 1500)" "$(px 1500)"; } ||
-    fehlschlaege+=("the field's monster at ${faktor}x")
+    fehlschlaege+=("the field's monster at ${skalierung}x")
 done
 
 if [ ${#fehlschlaege[@]} -gt 0 ]; then
