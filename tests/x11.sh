@@ -31,7 +31,7 @@ warte() {
 befehle_da() {
   local befehl
   for befehl in "$@"; do
-    command -v "$befehl" >/dev/null || { echo "FAILED: $befehl is missing (bash tools/pakete.sh installs it)"; exit 1; }
+    command -v "$befehl" >/dev/null || { echo "FAILED: $befehl is missing (bash tools/pakete.sh testen installs it)"; exit 1; }
   done
 }
 

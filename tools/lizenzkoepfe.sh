@@ -13,7 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-command -v reuse >/dev/null || { echo "reuse is missing (bash tools/pakete.sh installs it)"; exit 1; }
+command -v reuse >/dev/null || { echo "reuse is missing (bash tools/pakete.sh testen installs it)"; exit 1; }
 ohne=$({ reuse lint || true; } | sed -n '/^# MISSING COPYRIGHT AND LICENSING INFORMATION/,/^# SUMMARY/s/^\* //p' | sort -u)
 while IFS= read -r datei; do
   [ -n "$datei" ] || continue

@@ -4,24 +4,50 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs what building, playing and testing need on Debian 12, where missing.
+# Installs from the machine's own apt sources what a purpose needs on Debian 12,
+# where missing:
+#   bash tools/pakete.sh spielen [testen] [windows]
+# spielen: build and play; testen: the Linux tests; windows: the Windows build and
+# its tests under Wine. Only what is missing is installed: no package the machine
+# has is upgraded, replaced or removed (the run stops and names it instead).
 set -euo pipefail
-pakete=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev fonts-liberation2
-        xvfb xauth xdotool x11-utils x11-apps clang libclang-rt-14-dev imagemagick
-        dpkg-dev file desktop-file-utils lintian appstream reuse man-db groff-base locales
-        openbox weston qt6-wayland libxcb-xkb-dev wmctrl x11-xserver-utils
-        xserver-xorg-core xserver-xorg-video-dummy librsvg2-bin
-        # The Windows build: cross compiler, Qt's sources, installer, and Wine to play it.
-        g++-mingw-w64-x86-64-posix qt6-base-dev-tools ninja-build nsis wine64)
+declare -A zweck=(
+  [spielen]="build-essential cmake qt6-base-dev libgl-dev libxcb-xkb-dev fonts-liberation2"
+  [testen]="libgtest-dev xvfb xauth xdotool x11-utils x11-apps x11-xserver-utils wmctrl openbox
+            clang libclang-rt-14-dev imagemagick librsvg2-bin dpkg-dev file desktop-file-utils
+            lintian appstream reuse man-db groff-base locales weston qt6-wayland
+            xserver-xorg-core xserver-xorg-video-dummy"
+  # Cross compiler, the host's Qt tools, installer, and Wine with a display to play it on.
+  [windows]="g++-mingw-w64-x86-64-posix qt6-base-dev-tools ninja-build nsis wine64 libgtest-dev
+             dpkg-dev xvfb xauth xdotool x11-utils x11-apps openbox imagemagick locales"
+)
+[ $# -gt 0 ] || set -- spielen
+pakete=()
+for z in "$@"; do
+  [ -n "${zweck[$z]:-}" ] || { echo "unknown purpose '$z' (spielen, testen, windows)" >&2; exit 2; }
+  read -r -a liste <<<"$(echo ${zweck[$z]})"
+  pakete+=("${liste[@]}")
+done
 als_root=()
 [ "$(id -u)" -eq 0 ] || als_root=(sudo)
 fehlt=()
-for p in "${pakete[@]}"; do
+for p in $(printf '%s\n' "${pakete[@]}" | sort -u); do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlt+=("$p")
 done
 if [ ${#fehlt[@]} -gt 0 ]; then
+  echo "installing: ${fehlt[*]}"
   "${als_root[@]}" apt-get update -qq
+  # Asked first: what would be upgraded or removed stays as it is, and the run says so.
+  plan=$(LC_ALL=C apt-get install -s --no-install-recommends "${fehlt[@]}")
+  angetastet=$(sed -nE 's/^(Remv [^ ]+.*|Inst [^ ]+ \[[^]]+\].*)$/  \1/p' <<<"$plan")
+  if [ -n "$angetastet" ]; then
+    printf '%s\n' "installing ${fehlt[*]} would change packages this machine has:" "$angetastet" \
+      "install the missing ones by hand as suits this machine, then run this again" >&2
+    exit 1
+  fi
   DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlt[@]}"
 fi
 # The tests also run as on a German desktop, whose decimal comma the C library takes from LANG.
-locale -a | grep -qx 'de_DE.utf8' || "${als_root[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+if [[ " $* " == *" testen "* || " $* " == *" windows "* ]]; then
+  locale -a | grep -qx 'de_DE.utf8' || "${als_root[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi

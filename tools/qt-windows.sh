@@ -4,15 +4,16 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds Qt for 64-bit Windows from Debian's own source package, with only what
-# the game needs, and keeps it in a cache outside the clone. Prints the path of
-# the installed Qt. A second run with the same version and options reuses it.
+# Builds Qt for 64-bit Windows from Debian's source of the very qt6-base release
+# the host has, with only what the game needs, and keeps it in a cache outside
+# the clone. Prints the path of the installed Qt. A second run with the same
+# release and options reuses it; two runs at once build it once.
 #   KRINGLO_CACHE   where the cache lives (default /var/cache/kringlospiel)
+#   --ziel          only print the cache entry that this machine's Qt release gives
+# Exit 3: the source could not be fetched (the message says what to configure).
 set -euo pipefail
 hier=$(cd "$(dirname "$0")/.." && pwd)
-# The host's tools (moc, rcc, uic) build Qt for Windows, so both must be the same release.
-QT_PAKET=qt6-base
-QT_VERSION=6.4.2+dfsg-10
+source "$hier/tools/qt-quelle.sh"
 kette=$hier/packaging/windows/mingw-w64-x86_64.cmake
 
 optionen=(
@@ -23,46 +24,52 @@ optionen=(
   -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF
   # Debian's +dfsg source drops wintab; qwindows.dll does not link with DirectWrite 3.
   -DFEATURE_tabletevent=OFF -DFEATURE_directwrite3=OFF
-  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_zstd=OFF
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_zstd=OFF
   # Nothing from the build machine's libraries: Qt's bundled copies.
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF
-  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_doubleconversion=OFF
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF
+  # What the game never uses: the program ships qwindows.dll alone and draws with
+  # the Fusion style, labels, buttons, line and plain text edits and message boxes.
+  -DFEATURE_freetype=OFF -DFEATURE_direct2d=OFF -DFEATURE_style_windowsvista=OFF
+  -DFEATURE_itemviews=OFF -DFEATURE_mainwindow=OFF -DFEATURE_dockwidget=OFF -DFEATURE_toolbar=OFF
+  -DFEATURE_mdiarea=OFF -DFEATURE_statusbar=OFF -DFEATURE_menubar=OFF -DFEATURE_toolbox=OFF
+  -DFEATURE_tabwidget=OFF -DFEATURE_tabbar=OFF -DFEATURE_splitter=OFF -DFEATURE_graphicsview=OFF
+  -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_filedialog=OFF
+  -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_wizard=OFF -DFEATURE_progressdialog=OFF
+  -DFEATURE_inputdialog=OFF -DFEATURE_errormessage=OFF -DFEATURE_keysequenceedit=OFF
+  -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF -DFEATURE_splashscreen=OFF -DFEATURE_textbrowser=OFF
+  -DFEATURE_syntaxhighlighter=OFF -DFEATURE_commandlinkbutton=OFF -DFEATURE_undoview=OFF
+  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
+  -DFEATURE_pdf=OFF -DFEATURE_movie=OFF -DFEATURE_systemtrayicon=OFF
+  -DFEATURE_jalalicalendar=OFF -DFEATURE_hijricalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
 )
+read -r QT_PAKET QT_VERSION < <(qt_quelle_version)
 schluessel=$( { echo "$QT_PAKET $QT_VERSION"; printf '%s\n' "${optionen[@]}"; cat "$kette"; } | sha256sum | cut -c1-12)
 cache=${KRINGLO_CACHE:-/var/cache/kringlospiel}
 ziel=$cache/qt-${QT_VERSION%%+*}-windows-x64-$schluessel
+if [ "${1:-}" = --ziel ]; then echo "$ziel"; exit 0; fi
+mkdir -p "$cache"
+# One build of an entry at a time: a second run waits and takes the first one's.
+exec 8>"$ziel.lock"
+flock 8
 if [ -f "$ziel/.fertig" ]; then echo "$ziel"; exit 0; fi
-
-host=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
-if [ "$host" != "$QT_VERSION" ]; then
-  echo "the host's Qt is '$host', the Windows build needs the same $QT_VERSION" >&2
-  exit 1
-fi
-als_root=()
-[ "$(id -u)" -eq 0 ] || als_root=(sudo)
-quellen=/etc/apt/sources.list.d/kringlospiel-quellen.sources
-if ! apt-get source --print-uris "$QT_PAKET=$QT_VERSION" >/dev/null 2>&1; then
-  # Debian's sources for bookworm, next to the binary packages.
-  printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" "Suites: bookworm" \
-    "Components: main" "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
-    "${als_root[@]}" tee "$quellen" >/dev/null
-  "${als_root[@]}" apt-get update -qq
-fi
 
 arbeit=$(mktemp -d /var/tmp/kringlo-qt.XXXXXX)
 trap 'rm -rf "$arbeit"' EXIT
 chmod 755 "$arbeit"  # apt fetches as its own user
 cd "$arbeit"
 # apt-get source checks the signed .dsc and every file's checksum.
-apt-get source -qq "$QT_PAKET=$QT_VERSION" >/dev/null 2>quelle.log || { cat quelle.log >&2; exit 1; }
+qt_quelle_holen "$QT_PAKET" "$QT_VERSION" >quelle.log 2>&1 || {
+  rc=$?; cat quelle.log >&2; exit "$rc"; }
 quelle=$(find . -maxdepth 1 -type d -name "$QT_PAKET-*" | head -1)
 rm -rf "$ziel"
-mkdir -p "$cache"
-echo "building Qt for Windows into $ziel (about 20 minutes on 2 cores)" >&2
+echo "building Qt for Windows ($QT_PAKET $QT_VERSION) into $ziel (about 15 minutes on 2 cores)" >&2
 nice -n 19 cmake -G Ninja -S "$quelle" -B bau -DCMAKE_TOOLCHAIN_FILE="$kette" -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
   -DCMAKE_INSTALL_PREFIX="$ziel" "${optionen[@]}" >configure.log 2>&1 || { tail -40 configure.log >&2; exit 1; }
 nice -n 19 cmake --build bau -j"$(nproc)" >bau.log 2>&1 || { grep -m20 -B2 -A10 'error' bau.log >&2; exit 1; }
 cmake --install bau >/dev/null
+# The program folder's licence note names the source the DLLs were built from.
+echo "$QT_PAKET $QT_VERSION" > "$ziel/kringlospiel-qt-quelle.txt"
 touch "$ziel/.fertig"
 echo "$ziel"

@@ -4,31 +4,51 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything and runs every test: the Linux
+# program, the same tests under the sanitizers, and the Windows program under
+# Wine. Ends with each stage's time. Where Qt's Debian source cannot be fetched,
+# the Windows part is left out and the run says so plainly; with
+# KRINGLO_WINDOWS_PFLICHT=1 (CI) that fails the run instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/pakete.sh
+source tools/stufen.sh
+
+stufe "packages" bash tools/pakete.sh spielen testen windows
+
 # Every option set here: a build directory configured otherwise before must not drop tests.
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRINGLO_TESTS=ON -DKRINGLO_BENCH=ON
-cmake --build build -j"$(nproc)"
-LANG=C.UTF-8 LC_ALL=C.UTF-8 ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)"
+stufe "build" cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRINGLO_TESTS=ON -DKRINGLO_BENCH=ON
+stufe "build" cmake --build build -j"$(nproc)"
+stufe "tests" env LANG=C.UTF-8 LC_ALL=C.UTF-8 ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)"
 # The unit tests once more on a German desktop (decimal comma in the C library).
-LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen build/kringlotests --gtest_brief=1
+stufe "tests de_DE" env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen build/kringlotests --gtest_brief=1
 
 # The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer,
 # on a German desktop; any report ends the run with an error. The same build
 # fuzzes the highscore file's content for a minute.
-CXX=clang++ cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DKRINGLO_SANITIZE=ON -DKRINGLO_FUZZ=ON -DKRINGLO_TESTS=ON \
-  -DKRINGLO_BENCH=OFF
-cmake --build build-san -j"$(nproc)" --target kringlotests highscore_fuzz
-export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
-LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 build-san/kringlotests
+stufe "sanitizer build" env CXX=clang++ cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DKRINGLO_SANITIZE=ON \
+  -DKRINGLO_FUZZ=ON -DKRINGLO_TESTS=ON -DKRINGLO_BENCH=OFF
+stufe "sanitizer build" cmake --build build-san -j"$(nproc)" --target kringlotests highscore_fuzz
+san=(env QT_QPA_PLATFORM=offscreen LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
+     ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
+     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp)
+stufe "sanitizer tests" "${san[@]}" build-san/kringlotests --gtest_brief=1
 mkdir -p build-san/fuzz/korpus build-san/fuzz/funde
-build-san/highscore_fuzz -max_total_time=60 -print_final_stats=1 \
+stufe "fuzzing" "${san[@]}" build-san/highscore_fuzz -max_total_time=60 -print_final_stats=1 \
   -artifact_prefix=build-san/fuzz/funde/ build-san/fuzz/korpus tests/fuzz/corpus
 
 # The Windows program, its zip and its installer, and their tests under Wine.
-bash tools/windows.sh --testen
+set +e
+stufe "Qt for Windows" bash tools/qt-windows.sh > build/qt-windows.pfad
+rc=$?
+set -e
+if [ "$rc" -eq 3 ]; then
+  stufen_nicht_gelaufen "Windows" "Qt's Debian source could not be fetched (see above)"
+  [ "${KRINGLO_WINDOWS_PFLICHT:-0}" != 1 ] || exit 1
+  exit 0
+fi
+[ "$rc" -eq 0 ] || exit "$rc"
+export KRINGLO_QT_WINDOWS
+KRINGLO_QT_WINDOWS=$(cat build/qt-windows.pfad)
+stufe "Windows build" bash tools/windows.sh --tests-bauen
+stufe "Windows tests (Wine)" env LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+  ctest --test-dir build-windows --output-on-failure --no-tests=error

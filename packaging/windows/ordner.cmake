@@ -5,7 +5,7 @@
 # Lays out the Windows program folder anew: the stripped program, the Qt and
 # runtime DLLs next to it, the platform plugin where Qt looks for it, and the
 # licences of everything in it. Called by the build with -D ordner, programm,
-# dlls, plattform, lizenzen, strip.
+# dlls, plattform, lizenzen, qt_quelle, strip.
 file(REMOVE_RECURSE ${ordner})
 file(MAKE_DIRECTORY ${ordner}/platforms ${ordner}/lizenzen)
 file(COPY ${programm} ${dlls} DESTINATION ${ordner})
@@ -32,7 +32,7 @@ file(WRITE ${ordner}/lizenzen/LIESMICH.txt
 
 Mitgeliefert werden:
 - Qt 6 (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms/qwindows.dll) unter
-  der LGPL 3 (LGPL-3.0.txt), gebaut aus Debians Quellpaket qt6-base 6.4.2+dfsg-10
+  der LGPL 3 (LGPL-3.0.txt), gebaut aus Debians Quellpaket ${qt_quelle}
   (Qt-copyright.txt nennt alle Urheber und Lizenzen);
 - die Laufzeit von GCC (libgcc_s_seh-1.dll, libstdc++-6.dll) unter der GPL 3 mit
   der GCC Runtime Library Exception (GCC-Laufzeit-copyright.txt);

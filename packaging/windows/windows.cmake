@@ -23,6 +23,9 @@ endforeach()
 
 get_target_property(qt_ort Qt6::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(qt_prefix "${qt_ort}/../.." ABSOLUTE)
+# The Debian source package and release the Qt DLLs were built from (tools/qt-windows.sh).
+file(READ ${qt_prefix}/kringlospiel-qt-quelle.txt qt_quelle)
+string(STRIP "${qt_quelle}" qt_quelle)
 set(KRINGLO_WINDOWS_NAME kringlospiel-${PROJECT_VERSION}-windows-x64)
 set(ordner ${CMAKE_BINARY_DIR}/${KRINGLO_WINDOWS_NAME})
 set(zip ${CMAKE_BINARY_DIR}/${KRINGLO_WINDOWS_NAME}.zip)
@@ -38,7 +41,7 @@ add_custom_command(
           "-D dlls=$<TARGET_FILE:Qt6::Core>$<SEMICOLON>$<TARGET_FILE:Qt6::Gui>$<SEMICOLON>$<TARGET_FILE:Qt6::Widgets>$<SEMICOLON>${laufzeit}"
           -D plattform=$<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
           -D lizenzen=${CMAKE_CURRENT_SOURCE_DIR}/LICENSES
-          -D qt_lizenzen=${qt_prefix}/share/kringlospiel-qt-lizenzen
+          "-D qt_quelle=${qt_quelle}"
           -D strip=${STRIP_WINDOWS}
           -P ${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows/ordner.cmake
   COMMAND ${CMAKE_COMMAND} -E rm -f ${zip}

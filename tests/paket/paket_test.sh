@@ -10,8 +10,9 @@
 # home is a fresh directory, driven with xdotool under Xvfb, and removed again.
 # The games directory cannot be written by that user, so the highscores live in
 # the per-user data directory, which starts from a table next to the program.
-# A kringlospiel package installed before is replaced, and removed at the end
-# like the test's own.
+# dpkg installs into a throwaway root that knows the machine's packages, so the
+# dependencies are checked against them, while the machine's own packages (a
+# kringlospiel installed before among them) stay exactly as they were.
 #
 #   bash tests/paket/paket_test.sh [build directory]    (as root; exit 77 = skipped)
 set -euo pipefail
@@ -20,34 +21,31 @@ build=$(realpath "${1:-build}")
 paket=kringlospiel
 
 if [ "$(id -u)" -ne 0 ]; then
-  echo "SKIPPED: the package test installs with dpkg -i and needs root"
+  echo "SKIPPED: the package test installs with dpkg and plays as another user, which needs root"
   exit 77
 fi
 source "$(dirname "$(realpath "$0")")/../x11.sh"
 befehle_da cpack dpkg dpkg-deb Xvfb xdotool import convert setpriv lintian appstreamcli \
            desktop-file-validate man dpkg-parsechangelog identify
 
-# One run at a time on this machine: the package is installed system-wide.
-exec 9>/run/lock/kringlospiel-paket-test.lock
-flock -w 300 9 || { echo "FAILED: another package test holds the lock"; exit 1; }
-
 tmp=$(mktemp -d /tmp/kringlospiel-paket.XXXXXX)
 chmod 755 "$tmp"
 xvfb_pid=
 spiel_pid=
-installiert=0
-naebenan=
 aufraeumen() {
   [ -n "$spiel_pid" ] && kill "$spiel_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
-  [ -n "$naebenan" ] && rm -f "$naebenan"
-  if [ "$installiert" -eq 1 ]; then
-    dpkg -r "$paket" >/dev/null 2>&1 || echo "could not remove the package $paket"
-  fi
   rm -rf "$tmp"
 }
 trap aufraeumen EXIT
+
+# What the machine has of the game before: the same must be there after.
+maschine() {
+  dpkg-query -W -f='${Version} ${Status}\n' "$paket" 2>/dev/null || echo "not installed"
+  dpkg --verify "$paket" 2>/dev/null || true
+}
+vorher=$(maschine)
 
 schritt "building the package"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/paket" >"$tmp/cpack.log" 2>&1 ||
@@ -83,7 +81,7 @@ done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fehler "Section is not games"
 
 schritt "checking it as a packager would"
-wurzel=$tmp/wurzel
+wurzel=$tmp/inhalt
 dpkg-deb -x "$deb" "$wurzel"
 for g in 32 48 64 128 256; do
   [ "$(identify -format %wx%h "$wurzel/$icons/${g}x$g/apps/kringlospiel.png")" = "${g}x$g" ] ||
@@ -102,16 +100,23 @@ appstreamcli validate-tree --no-net "$wurzel" || fehler "appstreamcli validate-t
 [ "$(zcat "$wurzel/usr/share/doc/$paket/changelog.gz" | dpkg-parsechangelog -l - -S Version)" = \
   "$(dpkg-deb -f "$deb" Version)" ] || fehler "the changelog's last entry is not the package's version"
 
-schritt "installing it"
-installiert=1
-dpkg -i "$deb" >"$tmp/dpkg.log" 2>&1 || { cat "$tmp/dpkg.log"; fehler "dpkg -i"; }
-[ "$(dpkg-query -W -f='${Status}' "$paket")" = "install ok installed" ] || fehler "dpkg does not list it as installed"
-eintrag=/usr/share/applications/$id.desktop
+schritt "installing it into a throwaway root that knows this machine's packages"
+r=$tmp/wurzel
+mkdir -p "$r/var/lib/dpkg/info" "$r/var/lib/dpkg/updates"
+chmod -R 755 "$r"
+# The machine's package list without the game: its dependencies must be met by what
+# the machine has, and the game comes in new.
+awk -v RS= -v ORS='\n\n' -v p="$paket" '$0 !~ "(^|\n)Package: " p "(\n|$)"' /var/lib/dpkg/status \
+  > "$r/var/lib/dpkg/status"
+rdpkg() { dpkg --root="$r" --log=/dev/null "$@"; }
+rdpkg -i "$deb" >"$tmp/dpkg.log" 2>&1 || { cat "$tmp/dpkg.log"; fehler "dpkg -i"; }
+[ "$(dpkg-query --root="$r" -W -f='${Status}' "$paket")" = "install ok installed" ] || fehler "dpkg does not list it as installed"
+eintrag=$r/usr/share/applications/$id.desktop
 desktop-file-validate "$eintrag" || fehler "the desktop entry is not valid"
 grep -qx 'Icon=kringlospiel' "$eintrag" || fehler "Icon line"
 programm=$(sed -n 's/^Exec=//p' "$eintrag")
 [ "$programm" = /usr/games/kringlospiel ] || fehler "Exec is '$programm', not the installed program"
-handbuch=$(man -w 6 kringlospiel) || fehler "man does not find the manual page"
+handbuch=$(man -M "$r/usr/share/man" -w 6 kringlospiel) || fehler "man does not find the manual page"
 LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$handbuch" >"$tmp/man.txt" 2>"$tmp/man.log" ||
   { cat "$tmp/man.log"; fehler "man cannot show the manual page"; }
 [ ! -s "$tmp/man.log" ] || { cat "$tmp/man.log"; fehler "the manual page renders with warnings"; }
@@ -137,8 +142,7 @@ for ((i = 0; i < 20; i += 2)); do
   printf '%s\r\n' "${tabelle[i]}" " ${tabelle[i + 1]}"
 done > "$tmp/zehn.txt"
 head -n 10 "$tmp/zehn.txt" > "$tmp/fuenf.txt"
-[ ! -e /usr/games/highscore.txt ] || fehler "/usr/games/highscore.txt is there already; the test leaves it alone"
-naebenan=/usr/games/highscore.txt
+naebenan=$r/usr/games/highscore.txt
 cp "$tmp/zehn.txt" "$naebenan"
 touch "$tmp/beginn"
 sleep 1  # file times have one-second steps on some file systems
@@ -149,7 +153,7 @@ xvfb_starten "$tmp"
 # PATH without the games directory, as some desktop sessions have it.
 setpriv --reuid="$uid" --regid="$gid" --clear-groups \
   env -i HOME="$zuhause" XDG_RUNTIME_DIR="$laufzeit" DISPLAY="$DISPLAY" LANG=C.UTF-8 PATH=/usr/bin:/bin \
-  "$programm" >"$tmp/spiel.log" 2>&1 &
+  "$r$programm" >"$tmp/spiel.log" 2>&1 &
 spiel_pid=$!
 spiel_log=$tmp/spiel.log
 
@@ -190,19 +194,24 @@ schritt "checking where the highscores are"
 cmp -s "$ablage/highscore.txt" "$tmp/fuenf.txt" || fehler "the player's table changed without a game won"
 cmp -s "$naebenan" "$tmp/zehn.txt" || fehler "the table next to the program changed"
 rm "$naebenan"
-naebenan=
-# Other programs come and go meanwhile: a file that vanishes under find is no error.
-neu=$(find /usr -xdev -ignore_readdir_race -newer "$tmp/beginn" -iname '*highscore*' -print)
+neu=$(find "$r/usr" -newer "$tmp/beginn" -iname '*highscore*' -print)
 [ -z "$neu" ] || fehler "highscores under the install prefix: $neu"
 # Outside its home the player can write only where everybody can.
 fremd=$(find /tmp /var/tmp /dev/shm /run -ignore_readdir_race \( -path "$tmp" -prune \) -o -user "$uid" -newer "$tmp/beginn" -print)
 [ -z "$fremd" ] || fehler "the game wrote outside its home: $fremd"
 
 schritt "removing the package"
-dpkg -r "$paket" >"$tmp/dpkg.log" 2>&1 || { cat "$tmp/dpkg.log"; fehler "dpkg -r"; }
-installiert=0
+rdpkg -r "$paket" >"$tmp/dpkg.log" 2>&1 || { cat "$tmp/dpkg.log"; fehler "dpkg -r"; }
 for f in $erwartet; do
-  [ ! -e "/$f" ] || fehler "/$f is still there after dpkg -r"
+  [ ! -e "$r/$f" ] || fehler "/$f is still there after dpkg -r"
 done
+
+schritt "checking that the machine's packages are as they were"
+[ "$(maschine)" = "$vorher" ] || fehler "the machine's $paket was
+$vorher
+and is now
+$(maschine)"
+audit=$(dpkg --audit 2>&1) || true
+[ -z "$audit" ] || fehler "dpkg --audit: $audit"
 
 echo "PASSED: package built, checked, installed, played as $spieler, removed"
