@@ -36,8 +36,7 @@ als_spieler() {
 xvfb_starten "$tmp"
 schritt "a new Wine prefix"
 als_spieler "$wine64" wineboot -i >"$tmp/wineboot.log" 2>&1 || { cat "$tmp/wineboot.log"; fehler "wineboot failed"; }
-als_spieler "$wine64" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d "Liberation Sans" /f \
-  >/dev/null 2>&1
+wine_arial als_spieler
 WINEPREFIX=$zuhause/wine
 wine_raeumen() { als_spieler "$wineserver" -k 2>/dev/null || true; }
 trap 'wine_raeumen; spielplatz_raeumen' EXIT

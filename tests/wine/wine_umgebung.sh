@@ -15,12 +15,18 @@ wine_einrichten() {
   befehle_da "$wine64" "$wineserver"
   export WINEPREFIX=$tmp/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
   "$wine64" wineboot -i >"$tmp/wineboot.log" 2>&1 || { cat "$tmp/wineboot.log"; fehler "wineboot failed"; }
+  wine_arial
+  "$wineserver" -w
+}
+
+# Arial and Arial Bold drawn as Liberation Sans in the prefix, as the command
+# before the Wine program ($@, e.g. one that runs it as another user) runs it.
+wine_arial() {
   local schrift
   for schrift in "Arial" "Arial Bold"; do
-    "$wine64" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$schrift" /t REG_SZ /d "Liberation Sans" /f \
+    "$@" "$wine64" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$schrift" /t REG_SZ /d "Liberation Sans" /f \
       >/dev/null 2>&1 || fehler "the font replacement for $schrift could not be set"
   done
-  "$wineserver" -w
 }
 
 # The prefix's roaming application data (%APPDATA%) as a Unix path.
