@@ -40,15 +40,22 @@ protected:
         QTimer spieler;
         QElapsedTimer seit;
         seit.start();
+        bool festgefahren = false;
         QObject::connect(&spieler, &QTimer::timeout, [&] {
-            // Only against a hang: a stuck game ends the test as failed.
-            if (seit.elapsed() > 60'000) {
+            // Only against a hang: a stuck game ends the test as failed, a box
+            // that nobody answers (one the test did not expect) included.
+            if (!festgefahren && seit.elapsed() > 60'000) {
                 ADD_FAILURE() << "the game got stuck";
-                spieler.stop();
-                tk::Beenden();
+                festgefahren = true;
+            }
+            if (!festgefahren) return schauen();
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "a message box left open: \"" << box->windowTitle().toStdString() << "\"";
+                box->button(QMessageBox::Ok)->click();
                 return;
             }
-            schauen();
+            spieler.stop();
+            tk::Beenden();
         });
         spieler.start(5);
         program->startseite.showModal();

@@ -179,9 +179,9 @@ TEST_F(HighscoreTest, EinGescheitertesSchreibenLaesstDieAlteDateiUndSagtEs) {
         "Anna");
 
     EXPECT_EQ(inhaltVon(datei()), alt);
-    ASSERT_EQ(zeit().meldungen.size(), 1u);
-    EXPECT_EQ(zeit().meldungen[0].prompt, "Ihr Highscore konnte nicht gespeichert werden!");
-    EXPECT_EQ(zeit().meldungen[0].titel, "NICHT GESPEICHERT!");
+    ASSERT_EQ(zeit().meldungen().size(), 1u);
+    EXPECT_EQ(zeit().meldungen()[0].prompt, "Ihr Highscore konnte nicht gespeichert werden!");
+    EXPECT_EQ(zeit().meldungen()[0].titel, "NICHT GESPEICHERT!");
 }
 
 // What lies at the path is no regular file: the list shows empty places at
@@ -209,9 +209,9 @@ TEST_F(HighscoreTest, NurEineRegulaereDateiIstEineTabelle) {
         const std::string vorher = beschreibung(datei());
         EXPECT_EQ(listeVonDerStartseite(), std::vector<std::string>(10, ":0"));
         gewinnen("Anna", 500);
-        ASSERT_EQ(zeit().meldungen.size(), 1u);
-        EXPECT_EQ(zeit().meldungen[0].titel, "NICHT GESPEICHERT!");
-        zeit().meldungen.clear();
+        ASSERT_EQ(zeit().meldungen().size(), 1u);
+        EXPECT_EQ(zeit().meldungen()[0].titel, "NICHT GESPEICHERT!");
+        zeit().meldungen().clear();
         EXPECT_EQ(beschreibung(datei()), vorher);
         EXPECT_EQ(std::distance(fs::directory_iterator(verzeichnis.pfad()), {}), 1) << "something was left beside it";
         if (fs::is_directory(fs::symlink_status(datei()))) {
@@ -225,7 +225,7 @@ TEST_F(HighscoreTest, EinLinkAufEineDateiWirdDurchgeschrieben) {
     schreibe(verzeichnis.pfad() / "tabelle.txt", Beispieltabelle());
     fs::create_symlink("tabelle.txt", datei());
     gewinnen("Anna", 1000);
-    EXPECT_TRUE(zeit().meldungen.empty());
+    EXPECT_TRUE(zeit().meldungen().empty());
     EXPECT_TRUE(fs::is_symlink(datei()));
     EXPECT_EQ(Kurzform(inhaltVon(verzeichnis.pfad() / "tabelle.txt")).substr(0, 48),
               "Kira:2700|Ole:2456|Mia:1607|Jonas:1393|Lea:1107|");
@@ -265,7 +265,7 @@ TEST_F(HighscoreTest, ZweiSpieleImSelbenOrdnerSpeichernBeideSiege) {
     auto sieg = [this](const std::string& name, int16_t punkte) {
         return [this, name, punkte] {
             gewinnen(name, punkte);
-            return zeit().meldungen.empty() && !HasFailure();
+            return zeit().meldungen().empty() && !HasFailure();
         };
     };
     Schreibkind anna(tk::Schreibmoment::HalbGeschrieben, sieg("Anna", 1000));
@@ -318,9 +318,9 @@ TEST_F(HighscoreTest, EineSperreDieNieFreiWirdSagtEsSofort) {
             gewinnen("Anna", 500);
         }
         EXPECT_TRUE(momente.empty()) << "it waited for the lock";
-        ASSERT_EQ(zeit().meldungen.size(), 1u);
-        EXPECT_EQ(zeit().meldungen[0].titel, "NICHT GESPEICHERT!");
-        zeit().meldungen.clear();
+        ASSERT_EQ(zeit().meldungen().size(), 1u);
+        EXPECT_EQ(zeit().meldungen()[0].titel, "NICHT GESPEICHERT!");
+        zeit().meldungen().clear();
         EXPECT_FALSE(fs::exists(datei()));
         EXPECT_EQ(std::distance(fs::directory_iterator(verzeichnis.pfad()), {}), 1) << "something was written";
     }
@@ -333,7 +333,7 @@ TEST_F(HighscoreTest, EineSperreDieNieFreiWirdSagtEsSofort) {
 TEST_F(HighscoreTest, WaehrendEinAnderesSpielDieSperreHaeltMaltDasFensterWeiter) {
     Schreibkind anna(tk::Schreibmoment::HalbGeschrieben, [this] {
         gewinnen("Anna", 1000);
-        return zeit().meldungen.empty();
+        return zeit().meldungen().empty();
     });
     ASSERT_TRUE(anna.angehalten());
     bool gemalt = false;
@@ -373,7 +373,7 @@ TEST_F(NurLesbaresProgrammverzeichnis, DerSpielerHatSeineEigeneDateiDieMitDerDes
                   (std::vector<std::string>{"Kira:2700", "Ole:2456", "Bert:2000", "Mia:1607", "Jonas:1393",
                                             "Lea:1107", "Anna:1000", "Ben:998", "Emma:879", "Paul:794"}));
     }
-    EXPECT_TRUE(zeit().meldungen.empty());
+    EXPECT_TRUE(zeit().meldungen().empty());
     EXPECT_EQ(inhaltVon(datei()), programmdatei);
     EXPECT_EQ(Kurzform(inhaltVon(eigeneDatei())),
               "Kira:2700|Ole:2456|Bert:2000|Mia:1607|Jonas:1393|Lea:1107|Anna:1000|Ben:998|Emma:879|"
@@ -389,8 +389,8 @@ TEST_F(NurLesbaresProgrammverzeichnis, OhneEigenesVerzeichnisWirdNichtsGespeiche
         gewinnen("Anna", 1000);
     }
     EXPECT_EQ(inhaltVon(datei()), programmdatei);
-    ASSERT_EQ(zeit().meldungen.size(), 1u);
-    EXPECT_EQ(zeit().meldungen[0].titel, "NICHT GESPEICHERT!");
+    ASSERT_EQ(zeit().meldungen().size(), 1u);
+    EXPECT_EQ(zeit().meldungen()[0].titel, "NICHT GESPEICHERT!");
 }
 
 // --- A whole game won on the field ---------------------------------------------

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <functional>
 
 #include "toolkit/datei.h"
@@ -20,7 +21,7 @@
 class Schreibkind {
 public:
     // Runs `arbeit` in a child process, which ends with status 0 when it gives
-    // true. At the moment `halt` the child tells the parent and waits for weiter().
+    // true and no check in it failed. At the moment `halt` the child tells the parent and waits for weiter().
     Schreibkind(tk::Schreibmoment halt, const std::function<bool()>& arbeit) {
         int zumKind[2], vomKind[2];
         if (pipe(zumKind) != 0 || pipe(vomKind) != 0) {
@@ -36,7 +37,11 @@ public:
                 if (m == halt && (write(vomKind[1], &zeichen, 1) != 1 || read(zumKind[0], &zeichen, 1) != 1))
                     _exit(3);  // the parent has gone
             });
-            _exit(arbeit() ? 0 : 1);
+            // A check that failed in here fails the child, and its words reach the log before _exit.
+            bool gelungen = arbeit() && !::testing::Test::HasFailure();
+            std::fflush(stdout);
+            std::fflush(stderr);
+            _exit(gelungen ? 0 : 1);
         }
         close(zumKind[0]);
         close(vomKind[1]);

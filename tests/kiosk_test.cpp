@@ -138,7 +138,7 @@ TEST_F(KioskTest, KorbRechnetUndKaufen) {
         SCOPED_TRACE(korb.name);
         float breite = 0, links = 0;
         bool gezeigt = false;
-        zeit().meldungen.clear();
+        zeit().meldungen().clear();
         einkaufen(
             korb.punkte,
             [&] {
@@ -149,12 +149,12 @@ TEST_F(KioskTest, KorbRechnetUndKaufen) {
                 ASSERT_TRUE(klick(kiosk().Kaufen));
                 gezeigt = true;
                 if (korb.meldung.empty()) {
-                    EXPECT_TRUE(zeit().meldungen.empty());
+                    EXPECT_TRUE(zeit().meldungen().empty());
                     EXPECT_EQ(fahrtZuEnde(), 49);
                 } else {
-                    ASSERT_EQ(zeit().meldungen.size(), 1u);
-                    EXPECT_EQ(zeit().meldungen[0].prompt, korb.meldung);
-                    EXPECT_EQ(zeit().meldungen[0].titel, "Sorry!");
+                    ASSERT_EQ(zeit().meldungen().size(), 1u);
+                    EXPECT_EQ(zeit().meldungen()[0].prompt, korb.meldung);
+                    EXPECT_EQ(zeit().meldungen()[0].titel, "Sorry!");
                     EXPECT_EQ(fahren(100), 0);  // refused: the cart stays
                     schliessen(kiosk());
                 }
@@ -221,7 +221,7 @@ TEST_F(KioskTest, HineinklickenUndKaufenKauftNichtsUndFaehrtLos) {
             EXPECT_EQ(kiosk().Übrig.Caption(), "Übrig: 85");  // keeps its value until the next recount
             EXPECT_EQ(kiosk().Einkaufszettel[3].Text(), "3");
             ASSERT_TRUE(klick(kiosk().Kaufen));
-            EXPECT_TRUE(zeit().meldungen.empty());
+            EXPECT_TRUE(zeit().meldungen().empty());
             EXPECT_EQ(feld().Punkte, 100);
             EXPECT_EQ(feld().Balken.Width(), breite);
             EXPECT_EQ(fahrtZuEnde(), 49);
@@ -253,8 +253,8 @@ TEST_F(KioskTest, ZweimalKaufenWaehrendDerAbfahrt) {
                 zeit().ok();
             });
             ASSERT_TRUE(klick(kiosk().Kaufen));  // 10 points no longer suffice
-            ASSERT_EQ(zeit().meldungen.size(), 1u);
-            EXPECT_EQ(zeit().meldungen[0].prompt, ZuWenigPunkte);
+            ASSERT_EQ(zeit().meldungen().size(), 1u);
+            EXPECT_EQ(zeit().meldungen()[0].prompt, ZuWenigPunkte);
             EXPECT_EQ(unterDerMeldung, 5);
             EXPECT_EQ(nachZweitem + unterDerMeldung + fahrtZuEnde(), 49);  // the refused purchase did not restart it
         },
@@ -417,7 +417,7 @@ TEST_F(KioskTest, DieMeldungBleibtWaehrendDerWagenDavonfaehrtUndDasSpielGehtWeit
     };
     for (const Weg& weg : wege) {
         SCOPED_TRACE(weg.name);
-        zeit().meldungen.clear();
+        zeit().meldungen().clear();
         float breite = 0;
         bool unterDerMeldungWeg = false;
         zeit().beiMeldung([&] {
@@ -441,8 +441,8 @@ TEST_F(KioskTest, DieMeldungBleibtWaehrendDerWagenDavonfaehrtUndDasSpielGehtWeit
                 EXPECT_EQ(feld().Balken.Width(), breite + weg.breiter);
                 EXPECT_TRUE(feld().Timer1.Enabled());  // the game runs on
             });
-        ASSERT_EQ(zeit().meldungen.size(), 1u);
-        EXPECT_EQ(zeit().meldungen[0].titel, "Sorry!");
+        ASSERT_EQ(zeit().meldungen().size(), 1u);
+        EXPECT_EQ(zeit().meldungen()[0].titel, "Sorry!");
         EXPECT_TRUE(unterDerMeldungWeg) << "the shop did not unload while the box was open";
     }
 }
@@ -473,7 +473,8 @@ TEST_F(KioskTest, GehaltenesEnterAufKaufen) {
             EXPECT_EQ(feld().Punkte, 5);
             EXPECT_EQ(feld().Balken.Width(), breite + 3000);
         });
-    EXPECT_GE(zeit().meldungen.size(), 2u);
-    EXPECT_LT(zeit().meldungen.size(), static_cast<size_t>(Wiederholungen));
-    for (const auto& m : zeit().meldungen) EXPECT_EQ(m.titel, "Sorry!");
+    EXPECT_GE(zeit().meldungen().size(), 2u);
+    EXPECT_LT(zeit().meldungen().size(), static_cast<size_t>(Wiederholungen));
+    for (const auto& m : zeit().meldungen()) EXPECT_EQ(m.titel, "Sorry!");
+    zeit().liegenLassen();  // a box for every repeat was queued; only those before the drive-off ended come
 }

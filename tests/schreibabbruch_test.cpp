@@ -30,7 +30,7 @@ protected:
         program->startseite.Spielername.Text = name;
         program->form1.Punkte = punkte;
         program->module1.HighscoreSchreiben();
-        return zeit().meldungen.empty();
+        return zeit().meldungen().empty();
     }
 };
 

@@ -75,11 +75,11 @@ TEST_F(StartseiteTest, SpielBeginnenPrueftErstDenNamenDannDasMonster) {
         });
         EXPECT_EQ(spiele, f.titel.empty() ? 1 : 0);
         if (f.titel.empty()) {
-            EXPECT_TRUE(zeit().meldungen.empty());
+            EXPECT_TRUE(zeit().meldungen().empty());
         } else {
-            ASSERT_EQ(zeit().meldungen.size(), 1u);
-            EXPECT_EQ(zeit().meldungen[0].titel, f.titel);
-            EXPECT_EQ(zeit().meldungen[0].prompt, f.prompt);
+            ASSERT_EQ(zeit().meldungen().size(), 1u);
+            EXPECT_EQ(zeit().meldungen()[0].titel, f.titel);
+            EXPECT_EQ(zeit().meldungen()[0].prompt, f.prompt);
         }
     }
 }
@@ -96,8 +96,8 @@ TEST_F(StartseiteTest, DochNichtZaehltNichtAlsGewaehlt) {
         EXPECT_TRUE(start().Monster.Picture().leer());
         ASSERT_TRUE(klick(start().Start));
     });
-    ASSERT_EQ(zeit().meldungen.size(), 1u);
-    EXPECT_EQ(zeit().meldungen[0].titel, "KEIN MONSTER!");
+    ASSERT_EQ(zeit().meldungen().size(), 1u);
+    EXPECT_EQ(zeit().meldungen()[0].titel, "KEIN MONSTER!");
 }
 
 TEST_F(StartseiteTest, DasLadenVergisstEinGewaehltesMonster) {
@@ -106,8 +106,8 @@ TEST_F(StartseiteTest, DasLadenVergisstEinGewaehltesMonster) {
         tippen(start().Spielername, "Anna");
         ASSERT_TRUE(klick(start().Start));
     });
-    ASSERT_EQ(zeit().meldungen.size(), 1u);
-    EXPECT_EQ(zeit().meldungen[0].titel, "KEIN MONSTER!");
+    ASSERT_EQ(zeit().meldungen().size(), 1u);
+    EXPECT_EQ(zeit().meldungen()[0].titel, "KEIN MONSTER!");
 }
 
 TEST_F(StartseiteTest, NameUndMonsterBleibenFuerDasNaechsteSpiel) {
@@ -127,7 +127,7 @@ TEST_F(StartseiteTest, NameUndMonsterBleibenFuerDasNaechsteSpiel) {
         ASSERT_TRUE(klick(start().Start));
     });
     EXPECT_EQ(spiele, 3);
-    EXPECT_TRUE(zeit().meldungen.empty());
+    EXPECT_TRUE(zeit().meldungen().empty());
 }
 
 TEST_F(StartseiteTest, DasGewaehlteMonsterSpieltInSeinerEigenenGroesse) {
@@ -197,7 +197,7 @@ TEST_F(StartseiteTest, SpielVerlassenBeendetDasProgramm) {
     zeit().wenn(start(), [this] { ASSERT_TRUE(klick(start().Ende)); });
     start().showModal();  // returns: the run is over
     EXPECT_TRUE(zeit().beendet);
-    EXPECT_TRUE(zeit().meldungen.empty());
+    EXPECT_TRUE(zeit().meldungen().empty());
 }
 
 TEST_F(StartseiteTest, SchliessenDerStartseiteBeendetDenLauf) {

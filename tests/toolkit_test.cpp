@@ -562,9 +562,9 @@ TEST_F(ToolkitTest, MeldungUndBeendenWerdenAufgezeichnet) {
         Beenden();
     });
     probe.showModal();
-    ASSERT_EQ(zeit().meldungen.size(), 1u);
-    EXPECT_EQ(zeit().meldungen[0].prompt, "Text");
-    EXPECT_EQ(zeit().meldungen[0].titel, "Titel");
+    ASSERT_EQ(zeit().meldungen().size(), 1u);
+    EXPECT_EQ(zeit().meldungen()[0].prompt, "Text");
+    EXPECT_EQ(zeit().meldungen()[0].titel, "Titel");
     EXPECT_TRUE(zeit().beendet);
 }
 

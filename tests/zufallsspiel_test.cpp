@@ -192,9 +192,9 @@ private:
             }
         }
         static const std::set<std::string> erlaubt = {"KEIN NAME", "KEIN MONSTER!", "Sorry!"};
-        for (const tk::VirtuelleZeit::Meldung& m : zeit().meldungen)
+        for (const tk::VirtuelleZeit::Meldung& m : zeit().meldungen())
             EXPECT_TRUE(erlaubt.count(m.titel)) << ort() << "message box \"" << m.titel << "\": " << m.prompt;
-        zeit().meldungen.clear();  // seen; a long soak keeps none
+        zeit().meldungen().clear();  // seen; a long soak keeps none
     }
 
     // Now and then the file is replaced, as by a player with an editor.
@@ -255,9 +255,9 @@ private:
         Startseite& s = program->startseite;
         const bool spiel = !s.Spielername.Text().empty() && program->MonsterGewaehlt;
         if (!spiel) {
-            size_t vorher = zeit().meldungen.size();
+            size_t vorher = zeit().meldungen().size();
             EXPECT_TRUE(klick(s.Start));
-            EXPECT_EQ(zeit().meldungen.size(), vorher + 1) << ort() << "no game and no message box";
+            EXPECT_EQ(zeit().meldungen().size(), vorher + 1) << ort() << "no game and no message box";
             return;
         }
         if (chance(0.1)) neueDatei();

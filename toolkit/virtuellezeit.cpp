@@ -18,7 +18,7 @@ namespace {
 constexpr int Leerlaeufe = 1000000;  // turns of a default player before the test counts as stuck
 
 // Windows are not painted on their own: it would cost the tests several times
-// their run time. Screen::pixel paints what a test looks at.
+// their run time. tk::pixel paints what a test looks at.
 class OhneMalen : public QObject {
 public:
     static constexpr const char* Name = "kringlo-ohne-malen";
@@ -66,11 +66,20 @@ void VirtuelleZeit::advance(double ms) {
     jetzt_ = std::max(jetzt_, ziel);
 }
 
-void VirtuelleZeit::wenn(Screen& screen, std::function<void()> aktion) {
-    aktionen_[&screen].push_back(std::move(aktion));
+void VirtuelleZeit::wenn(Screen& screen, std::function<void()> aktion, const char* datei, int zeile) {
+    aktionen_[&screen].push_back({std::move(aktion), std::string(datei) + ":" + std::to_string(zeile) +
+                                                         " for \"" + screen.design().caption + "\""});
 }
 
-void VirtuelleZeit::beiMeldung(std::function<void()> aktion) { meldungsAktionen_.push_back(std::move(aktion)); }
+void VirtuelleZeit::beiMeldung(std::function<void()> aktion, const char* datei, int zeile) {
+    meldungsAktionen_.push_back(
+        {std::move(aktion), std::string(datei) + ":" + std::to_string(zeile) + " for a message box"});
+}
+
+void VirtuelleZeit::liegenLassen() {
+    aktionen_.clear();
+    meldungsAktionen_.clear();
+}
 
 void VirtuelleZeit::ok() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -96,7 +105,7 @@ void VirtuelleZeit::modalBegonnen(Screen& screen, QEventLoop& schleife) {
         if (!screen.geladen()) return false;
         auto& warteschlange = aktionen_[&screen];
         if (!warteschlange.empty()) {
-            auto aktion = std::move(warteschlange.front());
+            auto aktion = std::move(warteschlange.front().tun);
             warteschlange.pop_front();
             aktion();
         } else if (spieler && ++leerlauf < Leerlaeufe) {
@@ -110,15 +119,20 @@ void VirtuelleZeit::modalBegonnen(Screen& screen, QEventLoop& schleife) {
 }
 
 void VirtuelleZeit::meldungBegonnen(QMessageBox& box) {
-    meldungen.push_back({box.text().toStdString(), box.windowTitle().toStdString()});
-    spielen(box, [this, &box, leerlauf = 0]() mutable {
+    Meldung meldung{box.text().toStdString(), box.windowTitle().toStdString()};
+    meldungen_.push_back(meldung);
+    spielen(box, [this, &box, meldung, leerlauf = 0]() mutable {
         if (!box.isVisible()) return false;
         if (!meldungsAktionen_.empty()) {
-            auto aktion = std::move(meldungsAktionen_.front());
+            auto aktion = std::move(meldungsAktionen_.front().tun);
             meldungsAktionen_.pop_front();
             aktion();
         } else if (leser && ++leerlauf < Leerlaeufe) {
             leser();
+        } else if (!leser && leerlauf++ == 0) {
+            ungesehen_.push_back(meldung);
+            advance(Lesezeit);
+            ok();
         } else {
             if (fehler) fehler("message box \"" + box.windowTitle().toStdString() + "\" left open");
             box.button(QMessageBox::Ok)->click();
@@ -128,13 +142,18 @@ void VirtuelleZeit::meldungBegonnen(QMessageBox& box) {
 }
 
 void VirtuelleZeit::zuruecksetzen() {
-    meldungen.clear();
+    if (fehler) {
+        for (const auto& [screen, warteschlange] : aktionen_)
+            for (const Aktion& a : warteschlange) fehler("the action queued at " + a.wo + " never ran");
+        for (const Aktion& a : meldungsAktionen_) fehler("the action queued at " + a.wo + " never ran");
+        for (const Meldung& m : ungesehen_)
+            fehler("a message box the test did not expect: \"" + m.titel + "\": \"" + m.prompt + "\"");
+    }
+    meldungen_.clear();
+    ungesehen_.clear();
     beendet = false;
     spieler = nullptr;
-    leser = [this] {
-        advance(Lesezeit);
-        ok();
-    };
+    leser = nullptr;
     aktionen_.clear();
     meldungsAktionen_.clear();
     breite_ = 1920;

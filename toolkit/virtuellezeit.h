@@ -35,23 +35,35 @@ public:
     // Available desktop area in pixels, taken by maximized screens.
     void setzeFlaeche(int breite, int hoehe) { breite_ = breite, hoehe_ = hoehe; }
     // When `screen` is shown modally, run `aktion` in its loop; actions for one screen run in order.
-    void wenn(Screen& screen, std::function<void()> aktion);
+    // An action that has not run when the test ends fails it, naming where it was queued.
+    void wenn(Screen& screen, std::function<void()> aktion, const char* datei = __builtin_FILE(),
+              int zeile = __builtin_LINE());
     // While the next message box is open, run `aktion`; it presses OK with ok(). Boxes take them in order.
-    void beiMeldung(std::function<void()> aktion);
+    void beiMeldung(std::function<void()> aktion, const char* datei = __builtin_FILE(),
+                    int zeile = __builtin_LINE());
+    // Drops the actions still queued: the test says that it leaves them on purpose.
+    void liegenLassen();
     // OK on the message box in front, as the player presses it.
     void ok();
     // Played when a modal screen has no queued action left; it must unload the screen in time.
     std::function<void(Screen&)> spieler;
     // Played when a message box has no queued action left; it must press OK in time.
-    // By default the player reads the box for `Lesezeit` while the timers tick on.
+    // Without one the player reads the box for `Lesezeit` while the timers tick on;
+    // the test must then look at it through meldungen(), or it fails.
     std::function<void()> leser;
-    // Told when a test left a modal screen or a box without a way out.
+    // Told when a test left a modal screen or a box without a way out, left
+    // actions unplayed, or did not see a box.
     std::function<void(const std::string&)> fehler;
 
-    std::vector<Meldung> meldungen;  // every box shown, in order
+    // Every box shown, in order. Looking here counts as seeing them.
+    std::vector<Meldung>& meldungen() {
+        ungesehen_.clear();
+        return meldungen_;
+    }
     bool beendet = false;
 
-    // Back to a fresh state between tests; the clock runs on.
+    // Back to a fresh state between tests; the clock runs on. What the test
+    // queued and was never played, and boxes it never saw, are told to `fehler`.
     void zuruecksetzen();
 
     void beenden() override;
@@ -70,8 +82,14 @@ private:
     double jetzt_ = 0;
     long long naechster_ = 1;
     int breite_ = 1920, hoehe_ = 1080;
-    std::map<Screen*, std::deque<std::function<void()>>> aktionen_;
-    std::deque<std::function<void()>> meldungsAktionen_;
+    struct Aktion {
+        std::function<void()> tun;
+        std::string wo;  // "file:line for whom"
+    };
+    std::map<Screen*, std::deque<Aktion>> aktionen_;
+    std::deque<Aktion> meldungsAktionen_;
+    std::vector<Meldung> meldungen_;
+    std::vector<Meldung> ungesehen_;  // read by the default player, not looked at since
 };
 
 }  // namespace tk
