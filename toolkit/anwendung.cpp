@@ -15,7 +15,7 @@
 #include "toolkit/bild.h"
 #include "toolkit/echtzeit.h"
 #include "toolkit/eingabe.h"
-#include "toolkit/fensterverwaltung.h"
+#include "toolkit/plattform/fensterverwaltung.h"
 #include "toolkit/widgets.h"
 #include "toolkit/zugang.h"
 

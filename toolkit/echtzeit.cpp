@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "toolkit/fensterverwaltung.h"
+#include "toolkit/plattform/fensterverwaltung.h"
 
 namespace tk {
 

@@ -10,7 +10,7 @@
 
 #include "toolkit/control.h"
 #include "toolkit/eventloop.h"
-#include "toolkit/fensterverwaltung.h"
+#include "toolkit/plattform/fensterverwaltung.h"
 #include "toolkit/timer.h"
 #include "toolkit/verdeckung.h"
 #include "toolkit/widgets.h"

@@ -2,32 +2,27 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/fensterverwaltung.h"
-
-#include <QGuiApplication>
-#include <QWidget>
-#include <QWindow>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
-#ifdef KRINGLO_XCB
+// The window manager's part on X11, through xcb. A Linux session without X11
+// (Wayland) has no xcb connection: the desktop then maximizes by itself.
 #include <xcb/xcb.h>
 // The header names a member `explicit`.
 #define explicit explicit_
 #include <xcb/xkb.h>
 #undef explicit
 
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#endif
+
+#include "toolkit/plattform/fensterverwaltung.h"
 
 namespace tk::detail {
 
-#ifdef KRINGLO_XCB
 namespace {
 
 xcb_connection_t* verbindung() {
@@ -121,29 +116,6 @@ void tastenWiederholenOhneLoslassen() {
         c, xcb_xkb_per_client_flags(c, XCB_XKB_ID_USE_CORE_KBD, erkennbar, erkennbar, 0, 0, 0), nullptr));
 }
 
-#else
-
-void besitzerNennen(QWidget&) {}
-void tastenWiederholenOhneLoslassen() {}
-bool desktopMaximiert(QWidget&) { return true; }
-void ausDerTaskleiste(QWidget&) {}
-void ohneKnoepfe(QWidget&) {}
-
-#endif
-
-#ifdef Q_OS_WIN
-void maximiertZeigen(QWidget& fenster) {
-    if ((fenster.windowFlags() & Qt::WindowType_Mask) != Qt::Tool) return;
-    ShowWindow(reinterpret_cast<HWND>(fenster.winId()), SW_SHOWMAXIMIZED);
-}
-#else
 void maximiertZeigen(QWidget&) {}
-#endif
-
-void gehoertZu(QWidget& fenster, QWidget& besitzer) {
-    if (!besitzer.windowHandle()) return;  // an owner not shown yet has no native window to name
-    fenster.winId();
-    fenster.windowHandle()->setTransientParent(besitzer.windowHandle());
-}
 
 }  // namespace tk::detail

@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Other desktops (macOS and the like): Qt's own flags do all there is.
+#include "toolkit/plattform/fensterverwaltung.h"
+
+namespace tk::detail {
+
+bool desktopMaximiert(QWidget&) { return true; }
+void ausDerTaskleiste(QWidget&) {}
+void ohneKnoepfe(QWidget&) {}
+void besitzerNennen(QWidget&) {}
+void maximiertZeigen(QWidget&) {}
+void tastenWiederholenOhneLoslassen() {}
+
+}  // namespace tk::detail
