@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "toolkit/datei.h"
+#include "toolkit/pruefhaken.h"
 
 class Schreibkind {
 public:

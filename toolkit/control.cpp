@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "toolkit/screen.h"
-#include "toolkit/testtreiber.h"
+#include "toolkit/pruefhaken.h"
 #include "toolkit/widgets.h"
 #include "toolkit/zugang.h"
 

@@ -23,6 +23,8 @@
 #include <unistd.h>
 #endif
 
+#include "toolkit/pruefhaken.h"
+
 namespace tk {
 
 namespace {

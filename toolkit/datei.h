@@ -44,14 +44,4 @@ std::string Programmverzeichnis();
 // yet. Empty when the system has none.
 std::string Benutzerdatenverzeichnis();
 
-// For tests: moments of saving at which a test can stop or kill the writer,
-// taken from the writer's own progress rather than from the clock.
-enum class Schreibmoment {
-    SperreBesetzt,    // MitSperre finds the lock held by another game and is about to wait for it
-    HalbGeschrieben,  // half of the new content is written to the temporary file
-    Geschrieben,      // all of it is written and flushed; the old file is still in place
-    Ersetzt,          // the new file has taken the old one's place
-};
-void setzeSchreibbeobachter(std::function<void(Schreibmoment)> beobachter);
-
 }  // namespace tk

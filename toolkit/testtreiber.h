@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "toolkit/design.h"
+#include "toolkit/pruefhaken.h"
 
 namespace tk {
 
@@ -52,16 +53,5 @@ Farbe pixel(const Screen& screen, int x, int y);
 // The control that has the keyboard focus, if any.
 Control* fokus(const Screen& screen);
 bool hatFokus(const Control& control);
-
-// Told when code touches a control or timer of an unloaded screen, instead of
-// the debug build's abort.
-using Verletzungsmelder = void (*)(const std::string&);
-void setzeVerletzungsmelder(Verletzungsmelder);
-
-// So that games repeat: while a seed is set, seeding from the clock takes it
-// instead; and the next draws of Zufall() give `werte` in order (each in
-// [0, 1)) before the generator goes on. Both replace what was set before.
-void ZufallSaatStattUhr(std::optional<uint32_t> saat);
-void ZufallVorgeben(std::vector<float> werte);
 
 }  // namespace tk

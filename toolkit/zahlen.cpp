@@ -11,7 +11,7 @@
 #include <deque>
 #include <random>
 
-#include "toolkit/testtreiber.h"
+#include "toolkit/pruefhaken.h"
 
 namespace tk {
 
