@@ -31,8 +31,9 @@ optionen=(
   # What the game never uses: the program ships qwindows.dll alone and draws with
   # the Fusion style, labels, buttons, line and plain text edits and message boxes.
   -DFEATURE_freetype=OFF -DFEATURE_direct2d=OFF -DFEATURE_style_windowsvista=OFF
-  -DFEATURE_itemviews=OFF -DFEATURE_mainwindow=OFF -DFEATURE_dockwidget=OFF -DFEATURE_toolbar=OFF
-  -DFEATURE_mdiarea=OFF -DFEATURE_statusbar=OFF -DFEATURE_menubar=OFF -DFEATURE_toolbox=OFF
+  # (Menus, tool and menu bars and the main window stay: Qt's compatibility code needs them.)
+  -DFEATURE_itemviews=OFF -DFEATURE_dockwidget=OFF -DFEATURE_mdiarea=OFF -DFEATURE_statusbar=OFF
+  -DFEATURE_toolbox=OFF
   -DFEATURE_tabwidget=OFF -DFEATURE_tabbar=OFF -DFEATURE_splitter=OFF -DFEATURE_graphicsview=OFF
   -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_filedialog=OFF
   -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_wizard=OFF -DFEATURE_progressdialog=OFF
@@ -54,22 +55,34 @@ exec 8>"$ziel.lock"
 flock 8
 if [ -f "$ziel/.fertig" ]; then echo "$ziel"; exit 0; fi
 
-arbeit=$(mktemp -d /var/tmp/kringlo-qt.XXXXXX)
-trap 'rm -rf "$arbeit"' EXIT
+# The work stays after a failure, and the next run with the same options goes on from there.
+arbeit=$ziel.bau
+mkdir -p "$arbeit"
 chmod 755 "$arbeit"  # apt fetches as its own user
 cd "$arbeit"
-# apt-get source checks the signed .dsc and every file's checksum.
-qt_quelle_holen "$QT_PAKET" "$QT_VERSION" >quelle.log 2>&1 || {
-  rc=$?; cat quelle.log >&2; exit "$rc"; }
+if [ ! -f quelle.fertig ]; then
+  rm -rf "./$QT_PAKET-"*
+  # apt-get source checks the signed .dsc and every file's checksum.
+  qt_quelle_holen "$QT_PAKET" "$QT_VERSION" >quelle.log 2>&1 || {
+    rc=$?; cat quelle.log >&2; exit "$rc"; }
+  touch quelle.fertig
+fi
 quelle=$(find . -maxdepth 1 -type d -name "$QT_PAKET-*" | head -1)
 rm -rf "$ziel"
-echo "building Qt for Windows ($QT_PAKET $QT_VERSION) into $ziel (about 15 minutes on 2 cores)" >&2
-nice -n 19 cmake -G Ninja -S "$quelle" -B bau -DCMAKE_TOOLCHAIN_FILE="$kette" -DQT_HOST_PATH=/usr \
-  -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
-  -DCMAKE_INSTALL_PREFIX="$ziel" "${optionen[@]}" >configure.log 2>&1 || { tail -40 configure.log >&2; exit 1; }
-nice -n 19 cmake --build bau -j"$(nproc)" >bau.log 2>&1 || { grep -m20 -B2 -A10 'error' bau.log >&2; exit 1; }
+echo "building Qt for Windows ($QT_PAKET $QT_VERSION) into $ziel (about 20 minutes on 2 cores)" >&2
+[ -f bau/build.ninja ] ||
+  nice -n 19 cmake -G Ninja -S "$quelle" -B bau -DCMAKE_TOOLCHAIN_FILE="$kette" -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
+    -DCMAKE_INSTALL_PREFIX="$ziel" "${optionen[@]}" >configure.log 2>&1 ||
+  { tail -40 configure.log >&2; rm -rf bau; exit 1; }
+nice -n 19 cmake --build bau -j"$(nproc)" >bau.log 2>&1 ||
+  { grep -m20 -B2 -A10 'error' bau.log >&2; echo "the build stays in $arbeit; the next run goes on" >&2; exit 1; }
 cmake --install bau >/dev/null
+# What each step of the build took, for a look at what to leave out next.
+cp bau/.ninja_log "$ziel/kringlospiel-ninja.log"
 # The program folder's licence note names the source the DLLs were built from.
 echo "$QT_PAKET $QT_VERSION" > "$ziel/kringlospiel-qt-quelle.txt"
 touch "$ziel/.fertig"
+cd /
+rm -rf "$arbeit"
 echo "$ziel"

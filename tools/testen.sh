@@ -14,6 +14,11 @@ cd "$(dirname "$0")/.."
 source tools/stufen.sh
 
 stufe "packages" bash tools/pakete.sh spielen testen windows
+# A second run compiles nothing it compiled before, in this clone or another: every
+# build goes through ccache, whose store lives beside the Windows Qt (KRINGLO_CACHE),
+# with paths taken relative to the clone.
+export CCACHE_DIR=${KRINGLO_CACHE:-/var/cache/kringlospiel}/ccache CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 \
+  CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 
 # Every option set here: a build directory configured otherwise before must not drop tests.
 stufe "build" cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRINGLO_TESTS=ON -DKRINGLO_BENCH=ON
