@@ -126,10 +126,14 @@ ENDE
 }
 
 # Starts Xvfb on a free display of xvfb_groesse pixels (1024x768 unless set),
-# keeping its files in directory $1; sets DISPLAY and xvfb_pid.
+# keeping its files in directory $1, where xvfb_bildspeicher is set also the
+# screen itself as $1/Xvfb_screen0; sets DISPLAY and xvfb_pid.
 xvfb_starten() {
   rm -f "$1/display"  # a second start must not read the first one's number
-  Xvfb -displayfd 7 -screen 0 "${xvfb_groesse:-1024x768}x24" -ac -nolisten tcp 7>"$1/display" 2>"$1/xvfb.log" &
+  local bildspeicher=()
+  [ -z "${xvfb_bildspeicher:-}" ] || bildspeicher=(-fbdir "$1")
+  Xvfb -displayfd 7 -screen 0 "${xvfb_groesse:-1024x768}x24" "${bildspeicher[@]}" -ac -nolisten tcp 7>"$1/display" \
+    2>"$1/xvfb.log" &
   xvfb_pid=$!
   warte 10 test -s "$1/display" || { cat "$1/xvfb.log"; fehler "Xvfb did not start"; }
   export DISPLAY=:$(cat "$1/display")
@@ -268,14 +272,150 @@ name_und_monster0() {
   warte 10 weg Monsterauswahl || fehler "the monster choice did not close"
 }
 
-# From the start page $1: the name $2, monster 0 and a game played to be won,
-# on a screen of 3200 x 1600 pixels (xvfb_groesse=3200x1600). Level 1 is swept
-# along the bar for points; level 2 is played at the bar's left end. A bomb
-# needs as many ticks to fall as the height allows and drifts sideways all the
-# while: one from the left has drifted at least 5600 twips when it reaches the
-# monster's height, one from the right at most 45000, short of this screen's
-# 48000. So no bomb can hit the monster there, unless some twenty brown kringlos
-# push the bar's end (and the monster with it) 4000 twips into their path.
+# Xvfb's screen as the file it keeps where xvfb_bildspeicher is set, read by perl
+# without a round trip to the server, fast enough to follow the running field $feld
+# (at scale 1). The file is XWD: a header of big-endian words, a colour map of 12
+# bytes an entry, then rows of 32-bit pixels, B G R X.
+#   bildspeicher monster    the columns "l r" where the monster shows, or nothing
+#   bildspeicher jagen S P  moves the monster under the yellow kringlo for S seconds
+#                           or until it has caught P points; prints how often it caught it
+bildspeicher() {
+  local x y w h
+  read -r x y w h < <(lage "$feld")
+  perl - "$tmp/Xvfb_screen0" "$x" "$y" "$w" "$h" "$(px 1500)" "$(px 135)" "$@" <<'ENDE'
+use strict;
+use warnings;
+my ($datei, $x0, $y0, $breite, $hoehe, $gross, $balken, $was, $sekunden, $ziel) = @ARGV;
+open(my $fb, '<:raw', $datei) or die "$datei: $!\n";
+sysread($fb, my $kopf, 100) == 100 or die "$datei: no XWD header\n";
+my @wort = unpack('N25', $kopf);
+$wort[11] == 32 or die "$datei: $wort[11] bits per pixel\n";
+my ($zeilenlaenge, $bild) = ($wort[12], $wort[0] + 12 * $wort[19]);
+sub zeile {
+    my $z = '';
+    sysseek($fb, $bild + ($y0 + $_[0]) * $zeilenlaenge + 4 * $x0, 0);
+    sysread($fb, $z, 4 * $breite);
+    return $z;
+}
+my $oben = $hoehe - $balken - $gross;  # the monster's top row
+
+# The widest run of columns where three rows across the monster's height all
+# differ from the field's green: a kringlo covers one of them at most.
+sub monster {
+    my @zeilen = map { [unpack('V*', zeile($oben + int($gross * $_)))] } 0.05, 0.5, 0.95;
+    my ($l, $r, $von);
+    for my $x (0 .. $breite) {
+        if ($x < $breite && !grep { ($_->[$x] & 0xFFFFFF) == 0x00FF00 } @zeilen) {
+            $von //= $x;
+            next;
+        }
+        ($l, $r) = ($von, $x - 1) if defined $von && (!defined $l || $x - 1 - $von > $r - $l);
+        undef $von;
+    }
+    return defined $l ? ($l, $r) : ();
+}
+
+# The yellow kringlo's first and last column in the highest of the rows, half
+# its size apart, that meet it; and that row.
+sub gelb {
+    for (my $y = 0; $y < $oben; $y += int($gross * 615 / 1500 / 2)) {
+        my ($z, $i, @x) = (zeile($y), -1);
+        while (($i = index($z, "\x00\xC0\xC0", $i + 1)) >= 0) {
+            push @x, $i / 4 unless $i % 4;
+        }
+        return ($x[0], $x[-1], $y) if @x;
+    }
+    return;
+}
+
+if ($was eq 'monster') {
+    print join(' ', monster()), "\n";
+    exit;
+}
+my $taste = $gross * 200 / 1500;  # an arrow key moves the monster 200 twips
+open(my $xdo, '|-', 'xdotool', '-') or die "xdotool: $!\n";
+$xdo->autoflush(1);
+my ($faenge, $zuletzt, $ende) = (0, undef, time + $sekunden);
+while (time < $ende && 10 * $faenge < $ziel) {
+    my @m = monster();
+    my @g = gelb();
+    # Gone or back at the top after it was seen low above the monster: caught.
+    if ($zuletzt && (!@g || $g[2] < $zuletzt->[2])) {
+        my ($l, $r, $y, $ml, $mr) = @$zuletzt;
+        $faenge++ if $y > $oben - 2 * $gross && $l <= $mr && $r >= $ml;
+    }
+    $zuletzt = @g && @m ? [@g, @m] : undef;
+    my $weg = @g && @m ? ($g[0] + $g[1] - $m[0] - $m[1]) / 2 : 0;
+    my $n = int(abs($weg) / $taste + 0.5);
+    if ($n > 1) {
+        printf $xdo "key --repeat %d --delay 2 %s\n", $n, $weg < 0 ? 'Left' : 'Right';
+        select(undef, undef, undef, 0.003 * $n + 0.03);
+    } else {
+        select(undef, undef, undef, 0.02);
+    }
+}
+close($xdo);
+print "$faenge\n";
+ENDE
+}
+
+# Enter on the field opens the shop, and the field stands still while it is
+# open; $1 units of "Balken: 2 Punkte" (2 points, 200 twips more bar at each end;
+# a negative count sells) go into the basket and "Kaufen!" is clicked. True when
+# it bought: the cart drives off with the shop. After "Sorry!" (too few points)
+# the shop is left with "Tschüss!".
+kaufen() {
+  xdotool key Return
+  if ! warte 10 sichtbar "Supermarkt für Balken"; then
+    pause && { foto root level1_vorbei; fehler "level 1 ended before the points bought the bar to stand off the screen"; }
+    fehler "Enter did not open the shop"
+  fi
+  local kiosk status=0
+  kiosk=$(fenster "Supermarkt für Balken")
+  klick_twips "$kiosk" 9067 5047  # the count of "Balken: 2 Punkte"
+  xdotool key ctrl+a
+  xdotool type -- "$1"
+  klick_twips "$kiosk" 7027 1087  # "Kaufen!"
+  entschieden() { sichtbar "Sorry!" || weg "Supermarkt für Balken"; }
+  warte 10 entschieden || fehler "\"Kaufen!\" with $1 units neither bought nor said \"Sorry!\""
+  if sichtbar "Sorry!"; then
+    xdotool windowfocus --sync "$(fenster "Sorry!")"
+    xdotool key Return
+    warte 10 weg "Sorry!" || fehler "\"Sorry!\" did not close"
+    klick_twips "$kiosk" 1147 1087  # "Tschüss!"
+    status=1
+  fi
+  warte 10 weg "Supermarkt für Balken" || fehler "the shop did not close"
+  xdotool windowfocus --sync "$feld"
+  return "$status"
+}
+
+# The columns "l r" where the monster shows, empty when it does not.
+monster_spalten() { spalten=$(bildspeicher monster) || fehler "the screen file could not be read"; }
+# The monster walked to the bar's left end; sets rechts to the last column where
+# it shows there once it stands still, empty when it stands wholly off the screen.
+am_linken_ende() {
+  xdotool key --repeat 400 --delay 1 Left
+  local vorher spalten=unbekannt
+  steht() { vorher=$spalten; sleep 0.2; monster_spalten; [ "$spalten" = "$vorher" ]; }
+  warte 5 steht || fehler "the monster did not stop at the bar's left end"
+  rechts=${spalten#* }
+}
+
+# From the start page $1: the name $2, monster 0 and a game won, on a screen of
+# 3200 x 1600 pixels kept as a file (xvfb_groesse=3200x1600 xvfb_bildspeicher=1).
+# Level 2 is spent with the monster wholly off the left edge, where nothing can
+# touch it: kringlos fall straight down from columns inside the window, and a
+# bomb low enough to meet the monster has its left edge at 2490 twips or more
+# (one from the right edge has drifted 45510 twips at most on this screen, one
+# from the left is at 5600 or more). Catching nothing there, the monster loses
+# no bar either. It is held on the bar, so level 1 buys bar until the bar's left
+# end lies beyond the monster's width off the edge, paid for with the yellow
+# kringlo (ten points), which the monster is moved under. The brown ones caught
+# on the way take bar from that end, so the bar is bought for where the monster
+# stands at the end, with a margin, and bought again while it still shows. One
+# unit is sold back afterwards, so that the game ends with 2 points or more: a
+# table whose last score is 0 takes no less. Fails when level 1 ends first.
 # Returns as level 2 starts, its 60 seconds running; sets feld.
 auf_sieg_spielen() {
   schritt "name, monster 0, and a game"
@@ -283,18 +423,38 @@ auf_sieg_spielen() {
   klick_twips "$1" 8227 7267
   feld_da() { feld=$(ohne_titel "$spiel_klasse"); [ -n "$feld" ]; }
   warte 20 feld_da || fehler "the field did not appear"
+  [ -s "$tmp/Xvfb_screen0" ] || fehler "no screen file: auf_sieg_spielen needs xvfb_bildspeicher=1"
   xdotool windowfocus --sync "$feld"
   pause() { [ "$(anteil "$feld" 150 395 300 25 "#C04000")" -ge 90 ]; }
 
-  schritt "level 1: sweeping for points"
-  local ende=$(($(date +%s) + 75))
-  until pause; do
-    [ "$(date +%s)" -lt "$ende" ] || { foto root ende_level1; fehler "level 1 did not end"; }
-    xdotool key --repeat 40 --delay 40 Right
-    pause && break
-    xdotool key --repeat 40 --delay 40 Left
+  schritt "level 1: points from the yellow kringlo, bar until the monster stands off the left edge"
+  local rechts einheiten faenge verkauft= gross
+  gross=$(px 1500)
+  while am_linken_ende; [ -n "$rechts" ]; do
+    # So much bar that its left end lies 600 twips (three brown kringlos caught
+    # before the shop stops the field) beyond the monster's width off the edge,
+    # and the first time 200 twips more for the bit sold back.
+    einheiten=$((((rechts + 1) * 1500 / gross + 600 + 199) / 200))
+    [ -n "$verkauft" ] || einheiten=$((einheiten + 1))
+    if ! kaufen "$einheiten"; then
+      faenge=$(bildspeicher jagen 8 $((2 * einheiten))) || fehler "the chase after the yellow kringlo failed"
+      echo "   $einheiten units were too dear; then the yellow kringlo caught $faenge times"
+      continue
+    fi
+    if [ -z "$verkauft" ]; then
+      kaufen -1 || fehler "selling back one unit of bar was refused"
+      verkauft=1
+    fi
   done
-  schritt "level 2 at the bar's left end"
-  xdotool key --repeat 120 --delay 5 Left
+  schritt "off the left edge, bar bought: waiting for the end of level 1"
+  warte 75 pause || { foto root ende_level1; fehler "level 1 did not end"; }
+  local spalten
+  monster_spalten
+  [ -z "$spalten" ] || { foto root pause; fehler "the monster shows in the pause at columns $spalten"; }
+  schritt "level 2 off the left edge"
   xdotool key space
+  laeuft() { ! pause; }
+  warte 10 laeuft || fehler "Space did not start level 2"
+  monster_spalten
+  [ -z "$spalten" ] || { foto root level2; fehler "the monster shows in level 2 at columns $spalten"; }
 }

@@ -6,8 +6,8 @@
 
 # A game won while the highscore table's lock can never be taken (a directory
 # stands where the lock file would be): "NICHT GESPEICHERT!" comes as level 2
-# ends, not seconds later, and the table is left as it was. A game that the
-# play loses (it does not win every game) reaches no save: the run is then skipped.
+# ends, not seconds later, and the table is left as it was. The game is won by
+# auf_sieg_spielen (tests/x11.sh); a lost one fails.
 #
 #   bash tests/spielerwelt/sperre.sh build/kringlospiel [--openbox]
 set -euo pipefail
@@ -16,12 +16,12 @@ programm=$(realpath "$1")
 mit_openbox=
 [ "${2:-}" = --openbox ] && mit_openbox=1
 hier=$(dirname "$(realpath "$0")")
-befehle=(Xvfb xdotool import convert xprop xwininfo xdpyinfo)
+befehle=(Xvfb xdotool import convert xprop xwininfo xdpyinfo perl)
 [ -n "$mit_openbox" ] && befehle+=(openbox)
 source "$hier/../x11.sh"
 befehle_da "${befehle[@]}"
 spielplatz sperre "$programm"
-xvfb_groesse=3200x1600
+xvfb_groesse=3200x1600 xvfb_bildspeicher=1
 printf 'Kira\r\n 2700\r\n' >"$tmp/spiel/highscore.txt"
 cp -p "$tmp/spiel/highscore.txt" "$tmp/tabelle.txt"
 mkdir "$tmp/spiel/highscore.txt.lock"
@@ -34,11 +34,8 @@ auf_sieg_spielen "$start" Siegerin
 schritt "the end of level 2: the box comes at once"
 # Level 2 lasts 60 seconds; a save that waited for the lock would come 10 seconds later.
 if ! warte 66 sichtbar "NICHT GESPEICHERT!"; then
-  if sichtbar "Game Over!"; then
-    # A lost game reaches no save to check.
-    echo "SKIPPED: a bomb or the bar lost the game before the save"
-    exit 77
-  fi
+  foto root verloren
+  sichtbar "Game Over!" && fehler "the game was lost in level 2, though the monster stood off the screen"
   fehler "no \"NICHT GESPEICHERT!\" in time"
 fi
 xdotool windowfocus --sync "$(fenster "NICHT GESPEICHERT!")"

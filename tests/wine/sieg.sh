@@ -16,10 +16,10 @@
 set -euo pipefail
 hier=$(dirname "$(realpath "$0")")
 source "$hier/../x11.sh"
-befehle_da Xvfb xdotool import convert xprop xwininfo xdpyinfo openbox iconv cmp
+befehle_da Xvfb xdotool import convert xprop xwininfo xdpyinfo openbox iconv cmp perl
 spielplatz sieg "$(realpath "$1")"
 mit_openbox=1
-xvfb_groesse=3200x1600
+xvfb_groesse=3200x1600 xvfb_bildspeicher=1
 
 # The table as Windows keeps it: Windows-1252, CR LF.
 tabelle() {
@@ -58,8 +58,11 @@ cmp -s "$tmp/utf8.ppm" "$tmp/ohne_umlaute.ppm" && fehler "the list shows names w
 cp "$tmp/windows.txt" "$tmp/spiel/highscore.txt"
 
 auf_sieg_spielen "$start" Siegerin
-warte 90 sichtbar "Endlich geschafft" ||
-  { sichtbar "Game Over!" && { echo "SKIPPED: a bomb or the bar lost the game; nothing was checked of the save"; exit 77; }; fehler "no won screen"; }
+if ! warte 90 sichtbar "Endlich geschafft"; then
+  foto root verloren
+  sichtbar "Game Over!" && fehler "the game was lost in level 2, though the monster stood off the screen"
+  fehler "no won screen"
+fi
 
 schritt "the table: the new entry, still Windows-1252 with CR LF"
 neu=$(iconv -f WINDOWS-1252 -t UTF-8 "$tmp/spiel/highscore.txt") || fehler "the table is no longer Windows-1252"
