@@ -31,9 +31,10 @@ optionen=(
   # What the game never uses: the program ships qwindows.dll alone and draws with
   # the Fusion style, labels, buttons, line and plain text edits and message boxes.
   -DFEATURE_freetype=OFF -DFEATURE_direct2d=OFF -DFEATURE_style_windowsvista=OFF
-  # (Menus, tool and menu bars and the main window stay: Qt's compatibility code needs them.)
-  -DFEATURE_itemviews=OFF -DFEATURE_dockwidget=OFF -DFEATURE_mdiarea=OFF -DFEATURE_statusbar=OFF
-  -DFEATURE_toolbox=OFF
+  # (Menus, tool and menu bars and the main window stay: Qt's compatibility code needs
+  # them; so do the item views, whose headers bring what the common style's header uses.)
+  -DFEATURE_listview=OFF -DFEATURE_tableview=OFF -DFEATURE_treeview=OFF -DFEATURE_columnview=OFF
+  -DFEATURE_dockwidget=OFF -DFEATURE_mdiarea=OFF -DFEATURE_statusbar=OFF -DFEATURE_toolbox=OFF
   -DFEATURE_tabwidget=OFF -DFEATURE_tabbar=OFF -DFEATURE_splitter=OFF -DFEATURE_graphicsview=OFF
   -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_filedialog=OFF
   -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_wizard=OFF -DFEATURE_progressdialog=OFF
