@@ -70,7 +70,7 @@ if [ ! -f quelle.fertig ]; then
 fi
 quelle=$(find . -maxdepth 1 -type d -name "$QT_PAKET-*" | head -1)
 rm -rf "$ziel"
-echo "building Qt for Windows ($QT_PAKET $QT_VERSION) into $ziel (about 20 minutes on 2 cores)" >&2
+echo "building Qt for Windows ($QT_PAKET $QT_VERSION) into $ziel (about 25 minutes on 2 cores)" >&2
 [ -f bau/build.ninja ] ||
   nice -n 19 cmake -G Ninja -S "$quelle" -B bau -DCMAKE_TOOLCHAIN_FILE="$kette" -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
