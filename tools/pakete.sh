@@ -25,8 +25,7 @@ declare -A zweck=(
 pakete=()
 for z in "$@"; do
   [ -n "${zweck[$z]:-}" ] || { echo "unknown purpose '$z' (spielen, testen, windows)" >&2; exit 2; }
-  read -r -a liste <<<"$(echo ${zweck[$z]})"
-  pakete+=("${liste[@]}")
+  pakete+=(${zweck[$z]})  # split at blanks and line ends
 done
 als_root=()
 [ "$(id -u)" -eq 0 ] || als_root=(sudo)

@@ -22,16 +22,11 @@ qt_quelle_version() {
 qt_quelle_eintraege() {
   local liste teile
   eval "$(apt-config shell liste Dir::Etc::sourcelist/f teile Dir::Etc::sourceparts/d)"
-  {
-    if [ -f "$liste" ]; then
-      # One-line entries: "deb [options] uri suite components".
-      sed -nE 's/^[[:space:]]*deb[[:space:]]+/deb-src /p' "$liste"
-    fi
-    local datei
-    for datei in "$teile"/*.list; do
-      [ -f "$datei" ] && sed -nE 's/^[[:space:]]*deb[[:space:]]+/deb-src /p' "$datei"
-    done
-  } > "$1/quellen.list"
+  local datei
+  # One-line entries: "deb [options] uri suite components".
+  for datei in "$liste" "$teile"/*.list; do
+    [ ! -f "$datei" ] || sed -nE 's/^[[:space:]]*deb[[:space:]]+/deb-src /p' "$datei"
+  done > "$1/quellen.list"
   : > "$1/quellen.sources"
   for datei in "$teile"/*.sources; do
     [ -f "$datei" ] || continue
