@@ -22,7 +22,8 @@
 class Schreibkind {
 public:
     // Runs `arbeit` in a child process, which ends with status 0 when it gives
-    // true and no check in it failed. At the moment `halt` the child tells the parent and waits for weiter().
+    // true and no check in it failed. At the moment `halt` the child tells the
+    // parent and waits for weiter().
     Schreibkind(tk::Schreibmoment halt, const std::function<bool()>& arbeit) {
         int zumKind[2], vomKind[2];
         if (pipe(zumKind) != 0 || pipe(vomKind) != 0) {

@@ -66,14 +66,19 @@ void VirtuelleZeit::advance(double ms) {
     jetzt_ = std::max(jetzt_, ziel);
 }
 
+namespace {
+// Where a test queued an action, and for whom, as a failure names it.
+std::string wo(const char* datei, int zeile, const std::string& fuer) {
+    return std::string(datei) + ":" + std::to_string(zeile) + " for " + fuer;
+}
+}  // namespace
+
 void VirtuelleZeit::wenn(Screen& screen, std::function<void()> aktion, const char* datei, int zeile) {
-    aktionen_[&screen].push_back({std::move(aktion), std::string(datei) + ":" + std::to_string(zeile) +
-                                                         " for \"" + screen.design().caption + "\""});
+    aktionen_[&screen].push_back({std::move(aktion), wo(datei, zeile, "\"" + screen.design().caption + "\"")});
 }
 
 void VirtuelleZeit::beiMeldung(std::function<void()> aktion, const char* datei, int zeile) {
-    meldungsAktionen_.push_back(
-        {std::move(aktion), std::string(datei) + ":" + std::to_string(zeile) + " for a message box"});
+    meldungsAktionen_.push_back({std::move(aktion), wo(datei, zeile, "a message box")});
 }
 
 void VirtuelleZeit::liegenLassen() {
