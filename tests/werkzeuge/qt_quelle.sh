@@ -37,36 +37,41 @@ gefunden() {
 case " $* " in
   *" update "*) [ -n "$teile" ] && cat "$teile"/* > "$FAKE_PRIVAT"; [ "${FAKE_NETZ:-}" != aus ] ;;
   *" --print-uris "*) gefunden ;;
-  *" source "*) letztes=${!#}; gefunden && mkdir -p "qt6-base-${letztes#*=}" ;;
+  *" source "*) letztes=${!#}; gefunden && mkdir -p "${letztes%%=*}-${letztes#*=}" ;;
   *) exit 100 ;;
 esac
 EOF
 chmod +x "$tmp/bin/"*
 cat > "$tmp/etc/sources.list" <<'EOF'
 # a one-line entry with options, and one that is only a comment
-deb [signed-by=/usr/share/keyrings/spiegel.gpg] http://spiegel.example/debian bookworm main contrib
-# deb http://alt.example/debian bookworm main
+deb [signed-by=/usr/share/keyrings/eins.gpg] file:/srv/archiv-eins bookworm main contrib
+# deb file:/srv/archiv-alt bookworm main
 EOF
 cat > "$tmp/etc/sources.list.d/debian.sources" <<'EOF'
 Types: deb
 # a comment inside a stanza
-URIs: http://deb.example/debian
+URIs: file:/srv/archiv-zwei
 Suites: bookworm bookworm-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 
 Types: deb
-URIs: http://aus.example/debian
+URIs: file:/srv/archiv-aus
 Suites: bookworm
 Components: main
 Enabled: no
 
 Types: deb deb-src
-URIs: http://sicherheit.example/debian-security
+URIs: file:/srv/archiv-drei
 Suites: bookworm-security
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
+# The releases are the machine's own Qt and what Debian would make of it: a point
+# release and a backport.
+read -r paket installiert < <(dpkg-query -W -f='${source:Package} ${source:Version}\n' qt6-base-dev) ||
+  fehler "qt6-base-dev is not installed"
+punkt=$installiert+deb12u1
 printf '%s\n' "Dir::Etc::sourcelist \"$tmp/etc/sources.list\";" \
   "Dir::Etc::sourceparts \"$tmp/etc/sources.list.d\";" > "$tmp/apt.conf"
 export APT_CONFIG=$tmp/apt.conf TMPDIR=$tmp PATH=$tmp/bin:$PATH FAKE_PROTOKOLL=$tmp/protokoll FAKE_PRIVAT=$tmp/privat
@@ -74,39 +79,39 @@ maschine_vorher=$(cd "$tmp/etc" && find . -type f -exec sha256sum {} + | sort)
 source "$hier/tools/qt-quelle.sh"
 
 # --- the release: the host's, whatever Debian point release it is
-for fall in "qt6-base 6.4.2+dfsg-10" "qt6-base 6.4.2+dfsg-10+deb12u1" "qt6-base 6.4.2+dfsg-11~bpo12+1"; do
+for fall in "$paket $installiert" "$paket $punkt" "$paket $installiert~bpo12+1"; do
   [ "$(FAKE_QT=$fall qt_quelle_version)" = "$fall" ] || fehler "the release read is not '$fall'"
   ziel=$(FAKE_QT=$fall KRINGLO_CACHE=$tmp/cache bash "$hier/tools/qt-windows.sh" --ziel)
-  [[ "$ziel" == "$tmp/cache/qt-6.4.2-windows-x64-"* ]] || fehler "cache entry '$ziel' for $fall"
+  [[ "$ziel" == "$tmp/cache/qt-${installiert%%+*}-windows-x64-"* ]] || fehler "cache entry '$ziel' for $fall"
   echo "$ziel" >> "$tmp/ziele"
 done
 [ "$(sort -u "$tmp/ziele" | wc -l)" -eq 3 ] || fehler "two releases share a cache entry: $(cat "$tmp/ziele")"
-[ ! -e "$tmp/cache/qt-6.4.2-windows-x64-"*/.fertig ] || fehler "--ziel built something"
+[ ! -e "$tmp/cache" ] || fehler "--ziel made something in the cache"
 if meldung=$(FAKE_QT= qt_quelle_version 2>&1); then fehler "no Qt installed, yet a release: $meldung"; fi
 [[ "$meldung" == *"qt6-base-dev is not installed"* ]] || fehler "no Qt installed: '$meldung'"
 
 # --- the machine has deb-src entries: they are used as they are
 : > "$FAKE_PROTOKOLL"
-(cd "$tmp" && FAKE_DEBSRC=ja qt_quelle_holen qt6-base 6.4.2+dfsg-10+deb12u1) || fehler "sources present: no fetch"
-[ -d "$tmp/qt6-base-6.4.2+dfsg-10+deb12u1" ] || fehler "sources present: nothing fetched"
-grep -qx "source -qq qt6-base=6.4.2+dfsg-10+deb12u1" "$FAKE_PROTOKOLL" ||
+(cd "$tmp" && FAKE_DEBSRC=ja qt_quelle_holen "$paket" "$punkt") || fehler "sources present: no fetch"
+[ -d "$tmp/$paket-$punkt" ] || fehler "sources present: nothing fetched"
+grep -qxF "source -qq $paket=$punkt" "$FAKE_PROTOKOLL" ||
   fehler "sources present: not fetched with the machine's own entries: $(cat "$FAKE_PROTOKOLL")"
 ! grep -q "Dir::\| update" "$FAKE_PROTOKOLL" || fehler "sources present, yet a private list: $(cat "$FAKE_PROTOKOLL")"
 
 # --- no deb-src entries: the machine's binary entries, as source entries, privately
 : > "$FAKE_PROTOKOLL"
 rm -rf "$tmp/qt6-base-"*
-(cd "$tmp" && qt_quelle_holen qt6-base 6.4.2+dfsg-10+deb12u1) || fehler "no sources: no fetch"
-[ -d "$tmp/qt6-base-6.4.2+dfsg-10+deb12u1" ] || fehler "no sources: nothing fetched"
-erwartet="deb-src [signed-by=/usr/share/keyrings/spiegel.gpg] http://spiegel.example/debian bookworm main contrib
+(cd "$tmp" && qt_quelle_holen "$paket" "$punkt") || fehler "no sources: no fetch"
+[ -d "$tmp/$paket-$punkt" ] || fehler "no sources: nothing fetched"
+erwartet="deb-src [signed-by=/usr/share/keyrings/eins.gpg] file:/srv/archiv-eins bookworm main contrib
 Types: deb-src
-URIs: http://deb.example/debian
+URIs: file:/srv/archiv-zwei
 Suites: bookworm bookworm-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 
 Types: deb-src
-URIs: http://sicherheit.example/debian-security
+URIs: file:/srv/archiv-drei
 Suites: bookworm-security
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
@@ -114,8 +119,9 @@ Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
 $(cat "$FAKE_PRIVAT")
 not
 $erwartet"
-for aufruf in "update -qq" "source -qq qt6-base=6.4.2+dfsg-10+deb12u1"; do
-  zeile=$(grep " $aufruf\$" "$FAKE_PROTOKOLL") || fehler "no private '$aufruf': $(cat "$FAKE_PROTOKOLL")"
+for aufruf in "update -qq" "source -qq $paket=$punkt"; do
+  zeile=$(grep -F " $aufruf" "$FAKE_PROTOKOLL") && [[ "$zeile" == *" $aufruf" ]] ||
+    fehler "no private '$aufruf': $(cat "$FAKE_PROTOKOLL")"
   for o in Dir::Etc::sourcelist=/dev/null "Dir::Etc::sourceparts=$tmp/kringlo-apt." "Dir::State::lists=$tmp/kringlo-apt."; do
     [[ "$zeile" == *"-o $o"* ]] || fehler "'$aufruf' without -o $o: $zeile"
   done
@@ -126,7 +132,7 @@ done
 
 # --- no sources and no network: a message saying what to configure, exit 3
 set +e
-meldung=$(cd "$tmp" && FAKE_NETZ=aus qt_quelle_holen qt6-base 6.4.2+dfsg-10 2>&1)
+meldung=$(cd "$tmp" && FAKE_NETZ=aus qt_quelle_holen "$paket" "$installiert" 2>&1)
 rc=$?
 set -e
 [ "$rc" -eq 3 ] || fehler "unreachable sources: exit $rc, not 3"
