@@ -214,6 +214,7 @@ ohne_titel() {
 }
 weg() { [ -z "$(fenster "$1")" ]; }
 beendet() { ! kill -0 "$1" 2>/dev/null; }
+kein_feld() { [ -z "$(ohne_titel "$spiel_klasse")" ]; }
 
 # Clicks at pixel (x, y) of a window.
 klick() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
@@ -226,6 +227,8 @@ klick_twips() { klick "$1" "$(px "$2")" "$(px "$3")"; }
 # Clicks "Spiel verlassen" on the start page window $1; the game (the caller's
 # child $spiel_pid) must end with status 0.
 spiel_verlassen() {
+  # The field may still be closing behind its last screen: a click before then lands on it.
+  warte 10 kein_feld || fehler "the field did not close"
   klick_twips "$1" 2587 7987
   warte 10 beendet "$spiel_pid" || fehler "the game did not end"
   local status=0

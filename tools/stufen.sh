@@ -4,12 +4,15 @@
 
 # Times the stages of a long run and prints them at its end, failed or not, so
 # that a slow stage shows. Sourced; `stufe NAME COMMAND...` runs one step of a
-# stage (steps of the same name add up).
+# stage (steps of the same name add up); `stufe_daneben NAME COMMAND...` starts a
+# stage beside the others and `stufe_abwarten NAME` waits for it, so that its own
+# time and the time spent waiting for it both show.
 stufen_namen=()
 declare -A stufen_sekunden=()
 stufen_beginn=$SECONDS
 stufen_offen=""
-stufen_nicht=""
+stufen_notizen=""
+declare -A stufen_daneben_pid=() stufen_daneben_beginn=()
 
 stufe() {
   local name=$1 anfang=$SECONDS rc=0
@@ -23,10 +26,31 @@ stufe() {
 }
 
 # A part that did not run, and why: named in the table, not passed over.
-stufen_nicht_gelaufen() { stufen_nicht+="  $1: NOT RUN, $2"$'\n'; }
+stufen_nicht_gelaufen() { stufen_notizen+="  $1: NOT RUN, $2"$'\n'; }
+
+# In its own process group, so that a run that stops early stops it too.
+stufe_daneben() {
+  local name=$1
+  shift
+  setsid -w "$@" &
+  stufen_daneben_pid[$name]=$!
+  stufen_daneben_beginn[$name]=$SECONDS
+}
+
+stufe_abwarten() {
+  local name=$1 rc=0 dauer
+  stufe "$name (waited)" wait "${stufen_daneben_pid[$name]}" || rc=$?
+  unset "stufen_daneben_pid[$name]"
+  dauer=$((SECONDS - stufen_daneben_beginn[$name]))
+  stufen_notizen+="$(printf '  %s took %d:%02d in all, beside the stages before it' "$name" $((dauer / 60)) $((dauer % 60)))"$'\n'
+  return "$rc"
+}
 
 stufen_zeigen() {
   local rc=$? name
+  for name in "${!stufen_daneben_pid[@]}"; do
+    kill -TERM -- "-${stufen_daneben_pid[$name]}" 2>/dev/null || true
+  done
   echo
   echo "== stage times"
   for name in "${stufen_namen[@]}"; do
@@ -34,7 +58,7 @@ stufen_zeigen() {
       "$([ "$name" = "$stufen_offen" ] && echo "  (failed here)")"
   done
   printf '  %-26s %3d:%02d\n' "all" $(((SECONDS - stufen_beginn) / 60)) $(((SECONDS - stufen_beginn) % 60))
-  [ -z "$stufen_nicht" ] || printf '%s' "$stufen_nicht"
+  [ -z "$stufen_notizen" ] || printf '%s' "$stufen_notizen"
   return "$rc"
 }
 trap stufen_zeigen EXIT

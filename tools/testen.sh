@@ -23,7 +23,13 @@ export CCACHE_DIR=${KRINGLO_CACHE:-/var/cache/kringlospiel}/ccache CCACHE_BASEDI
 # Every option set here: a build directory configured otherwise before must not drop tests.
 stufe "build" cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRINGLO_TESTS=ON -DKRINGLO_BENCH=ON
 stufe "build" cmake --build build -j"$(nproc)"
-stufe "tests" env LANG=C.UTF-8 LC_ALL=C.UTF-8 ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)"
+# The Windows Qt (about 25 minutes the first time, nothing once cached) builds at
+# the lowest priority beside the Linux stages, which leave a core idle much of the
+# time while they wait on X servers and run single-threaded.
+stufe_daneben "Qt for Windows" bash -c 'exec bash tools/qt-windows.sh >build/qt-windows.pfad 2>build/qt-windows.log'
+# Two jobs more than cores: the two won games, started first, mostly wait on the game's clock.
+stufe "tests" env LANG=C.UTF-8 LC_ALL=C.UTF-8 ctest --test-dir build --output-on-failure --no-tests=error \
+  -j"$(($(nproc) + 2))"
 # The unit tests once more on a German desktop (decimal comma in the C library).
 stufe "tests de_DE" env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen build/kringlotests --gtest_brief=1
 
@@ -42,10 +48,9 @@ stufe "fuzzing" "${san[@]}" build-san/highscore_fuzz -max_total_time=60 -print_f
   -artifact_prefix=build-san/fuzz/funde/ build-san/fuzz/korpus tests/fuzz/corpus
 
 # The Windows program, its zip and its installer, and their tests under Wine.
-set +e
-stufe "Qt for Windows" bash tools/qt-windows.sh > build/qt-windows.pfad
-rc=$?
-set -e
+rc=0
+stufe_abwarten "Qt for Windows" || rc=$?
+cat build/qt-windows.log >&2
 if [ "$rc" -eq 3 ]; then
   stufen_nicht_gelaufen "Windows" "Qt's Debian source could not be fetched (see above)"
   [ "${KRINGLO_WINDOWS_PFLICHT:-0}" != 1 ] || exit 1
@@ -56,4 +61,4 @@ export KRINGLO_QT_WINDOWS
 KRINGLO_QT_WINDOWS=$(cat build/qt-windows.pfad)
 stufe "Windows build" bash tools/windows.sh --tests-bauen
 stufe "Windows tests (Wine)" env LANG=C.UTF-8 LC_ALL=C.UTF-8 \
-  ctest --test-dir build-windows --output-on-failure --no-tests=error
+  ctest --test-dir build-windows --output-on-failure --no-tests=error -j"$(nproc)"
