@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "program.h"
-#include "toolkit/anwendung.h"
-#include "toolkit/zahlen.h"
+#include "tk/anwendung.h"
+#include "tk/zahlen.h"
 
 int main(int argc, char** argv) {
     tk::Anwendung anwendung(argc, argv, Program::kennung);

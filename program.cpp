@@ -4,7 +4,7 @@
 
 #include "program.h"
 
-#include "toolkit/anwendung.h"
+#include "tk/anwendung.h"
 
 // KRINGLO_ID is set by the build, which names the desktop entry by it too.
 const tk::Kennung Program::kennung{.name = "kringlospiel", .desktopEintrag = KRINGLO_ID, .icon = "icon.svg"};

@@ -23,7 +23,7 @@
 #include <functional>
 #include <vector>
 
-#include "toolkit/svgbild.h"
+#include "svg/svgbild.h"
 
 namespace {
 

@@ -21,10 +21,10 @@
 
 #include "bench/spitze.h"
 #include "program.h"
-#include "toolkit/anwendung.h"
-#include "toolkit/echtzeit.h"
-#include "toolkit/testtreiber.h"
-#include "toolkit/zahlen.h"
+#include "tk/anwendung.h"
+#include "qt/echtzeit.h"
+#include "testtreiber/testtreiber.h"
+#include "tk/zahlen.h"
 
 namespace {
 long long schlaege = 0;

@@ -23,7 +23,7 @@
 
 #include "bench/spitze.h"
 #include "program.h"
-#include "toolkit/anwendung.h"
+#include "tk/anwendung.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 
 #include "bench/spitze.h"
 #include "program.h"
-#include "toolkit/anwendung.h"
-#include "toolkit/testtreiber.h"
-#include "toolkit/zahlen.h"
+#include "tk/anwendung.h"
+#include "testtreiber/testtreiber.h"
+#include "tk/zahlen.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "toolkit/anwendung.h"
-#include "toolkit/echtzeit.h"
+#include "tk/anwendung.h"
+#include "qt/echtzeit.h"
 
 namespace {
 std::vector<double> schlagVerspaetung;

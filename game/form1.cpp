@@ -9,12 +9,9 @@
 #include <string>
 
 #include "program.h"
-#include "toolkit/zahlen.h"
+#include "tk/zahlen.h"
 
 namespace {
-// Sums of positions and sizes are worked out in double; assigning them stores a float.
-double D(float x) { return x; }
-
 std::string ZeitText(int16_t sekunden) { return "Zeit: " + tk::ZahlText(sekunden) + "sec"; }
 }  // namespace
 
@@ -35,7 +32,7 @@ Form1::Form1(Program& program)
 void Form1::Load() {
     tk::ZufallSaeenAusUhr();
     for (int16_t& tempo : Tempo)
-        tempo = static_cast<int16_t>(tk::RundeGanz(100 + tk::Abrunden(D(tk::Zufall()) * 400)));
+        tempo = static_cast<int16_t>(tk::RundeGanz(100 + tk::Abrunden(static_cast<double>(tk::Zufall()) * 400)));
     Zeit = 60;
     Punkte = 0;
     Level = 1;
@@ -45,11 +42,12 @@ void Form1::Load() {
 }
 
 // The bar lies on the bottom edge at full width, the monster stands on it.
+// Sums of positions and sizes are worked out in double; assigning them stores a float.
 void Form1::Resize() {
-    Balken.Top = D(ScaleHeight()) - Balken.Height;
+    Balken.Top = static_cast<double>(ScaleHeight()) - Balken.Height;
     Balken.Left = 20;
-    Balken.Width = D(ScaleWidth()) - 40;
-    Monster.Top = D(ScaleHeight()) - Monster.Height - Balken.Height;
+    Balken.Width = static_cast<double>(ScaleWidth()) - 40;
+    Monster.Top = static_cast<double>(ScaleHeight()) - Monster.Height - Balken.Height;
 }
 
 void Form1::KeyDown(int keyCode) {
@@ -69,13 +67,13 @@ void Form1::KeyDown(int keyCode) {
         return;
     }
     if (keyCode == tk::Taste::Links) {
-        Monster.Left = D(Monster.Left) - 200;
+        Monster.Left = static_cast<double>(Monster.Left) - 200;
         MonsterAufBalken();
     }
     if (keyCode == tk::Taste::Rechts) {
-        Monster.Left = D(Monster.Left) + 200;
+        Monster.Left = static_cast<double>(Monster.Left) + 200;
         // Only the right end is checked here.
-        const double rechts = D(Balken.Left) + Balken.Width - Monster.Width;
+        const double rechts = static_cast<double>(Balken.Left) + Balken.Width - Monster.Width;
         if (Monster.Left > rechts) Monster.Left = rechts;
     }
     if (keyCode == tk::Taste::Enter && !Pausenanzeige.Visible) {
@@ -89,7 +87,7 @@ void Form1::KeyDown(int keyCode) {
 void Form1::Timer1_Tick() {
     for (int i = 0; i < kringlo.size(); ++i) {
         tk::Shape& k = kringlo[i];
-        k.Top = D(k.Top) + Tempo[i];
+        k.Top = static_cast<double>(k.Top) + Tempo[i];
         if (Kollision(Monster, k)) {
             std::optional<int> art = tk::GanzeZahl(k.Tag());
             if (art == 1) {
@@ -124,14 +122,14 @@ void Form1::Uhr_Tick() {
 // away over the ScaleHeight / 320 steps the bomb needs to fall through.
 void Form1::Kanone_Tick() {
     if (tk::Zufall() < 0.5f) {
-        BombeSchritt = static_cast<int16_t>(tk::RundeGanz(tk::Abrunden(D(tk::Zufall()) * 1000 + 200)));
+        BombeSchritt = static_cast<int16_t>(tk::RundeGanz(tk::Abrunden(static_cast<double>(tk::Zufall()) * 1000 + 200)));
         Bombe.Left = -Bombe.Width();
     } else {
-        BombeSchritt = static_cast<int16_t>(tk::RundeGanz(-tk::Abrunden(D(tk::Zufall()) * 1000 + 200)));
+        BombeSchritt = static_cast<int16_t>(tk::RundeGanz(-tk::Abrunden(static_cast<double>(tk::Zufall()) * 1000 + 200)));
         Bombe.Left = ScaleWidth();
     }
     // Only a window without height leaves the range; its bomb is gone after the first step.
-    BombeBremse = tk::RundeGanz16(BombeSchritt / (D(ScaleHeight()) / 320)).value_or(0);
+    BombeBremse = tk::RundeGanz16(BombeSchritt / (static_cast<double>(ScaleHeight()) / 320)).value_or(0);
     Bombe.Top = 0;
     Bombe.Visible = true;
     Bomber.Enabled = true;
@@ -139,8 +137,8 @@ void Form1::Kanone_Tick() {
 }
 
 void Form1::Bomber_Tick() {
-    Bombe.Top = D(Bombe.Top) + 320;
-    Bombe.Left = D(Bombe.Left) + BombeSchritt;
+    Bombe.Top = static_cast<double>(Bombe.Top) + 320;
+    Bombe.Left = static_cast<double>(Bombe.Left) + BombeSchritt;
     BombeSchritt = tk::Summe16Begrenzt(BombeSchritt, -BombeBremse);
     if (Kollision(Monster, Bombe)) {
         Monster.Visible = false;
@@ -182,10 +180,10 @@ void Form1::PunkteDazu(int n) {
 }
 
 void Form1::MonsterAufBalken() {
-    const double balkenEnde = D(Balken.Left) + Balken.Width;
+    const double balkenEnde = static_cast<double>(Balken.Left) + Balken.Width;
     if (Balken.Left > Monster.Left)
         Monster.Left = Balken.Left;
-    else if (D(Monster.Left) + Monster.Width > balkenEnde)
+    else if (static_cast<double>(Monster.Left) + Monster.Width > balkenEnde)
         Monster.Left = balkenEnde - Monster.Width;
 }
 
@@ -193,15 +191,15 @@ void Form1::MonsterAufBalken() {
 void Form1::KringloNeu(int i) {
     tk::Shape& k = kringlo[i];
     k.Top = -k.Height();
-    k.Left = tk::Abrunden(D(tk::Zufall()) * (D(ScaleWidth()) - k.Width));
+    k.Left = tk::Abrunden(static_cast<double>(tk::Zufall()) * (static_cast<double>(ScaleWidth()) - k.Width));
 }
 
 // The bar loses 200 twips at each end, but never more than it has: one sold
 // down in the shop can be narrower than 400. False when that lost the game.
 bool Form1::BalkenKuerzen() {
-    const double weg = std::min(400.0, D(Balken.Width));
-    Balken.Left = D(Balken.Left) + weg / 2;
-    Balken.Width = D(Balken.Width) - weg;
+    const double weg = std::min(400.0, static_cast<double>(Balken.Width));
+    Balken.Left = static_cast<double>(Balken.Left) + weg / 2;
+    Balken.Width = static_cast<double>(Balken.Width) - weg;
     MonsterAufBalken();
     if (Monster.Width >= Balken.Width) {
         TimerAnhalten();
@@ -213,14 +211,14 @@ bool Form1::BalkenKuerzen() {
 }
 
 void Form1::KanoneLaden() {
-    Kanone.Interval = static_cast<int32_t>(tk::Abrunden(D(tk::Zufall()) * 4000 + 1000));
+    Kanone.Interval = static_cast<int32_t>(tk::Abrunden(static_cast<double>(tk::Zufall()) * 4000 + 1000));
     Kanone.Enabled = true;
 }
 
 // The explosion is centred on the bomb, which is gone.
 void Form1::Explodieren() {
-    Explosion.Left = D(Bombe.Left) - (D(Explosion.Width) - Bombe.Width) / 2;
-    Explosion.Top = D(Bombe.Top) - (D(Explosion.Height) - Bombe.Height) / 2;
+    Explosion.Left = static_cast<double>(Bombe.Left) - (static_cast<double>(Explosion.Width) - Bombe.Width) / 2;
+    Explosion.Top = static_cast<double>(Bombe.Top) - (static_cast<double>(Explosion.Height) - Bombe.Height) / 2;
     Explosion.Visible = true;
     Bombe.Visible = false;
     ExE.Enabled = true;

@@ -6,10 +6,10 @@
 #include <array>
 #include <cstdint>
 
-#include "toolkit/control.h"
-#include "toolkit/controlarray.h"
-#include "toolkit/screen.h"
-#include "toolkit/timer.h"
+#include "tk/control.h"
+#include "tk/controlarray.h"
+#include "tk/screen.h"
+#include "tk/timer.h"
 
 class Program;
 

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-#include "toolkit/control.h"
-#include "toolkit/screen.h"
+#include "tk/control.h"
+#include "tk/screen.h"
 
 class Program;
 

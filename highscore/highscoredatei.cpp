@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "highscore/zeichensatz.h"
-#include "toolkit/zahlen.h"
+#include "tk/zahlen.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "highscore/highscoreliste.h"
 
 #include "program.h"
-#include "toolkit/zahlen.h"
+#include "tk/zahlen.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-#include "toolkit/control.h"
-#include "toolkit/controlarray.h"
-#include "toolkit/screen.h"
+#include "tk/control.h"
+#include "tk/controlarray.h"
+#include "tk/screen.h"
 
 class Program;
 

@@ -8,8 +8,8 @@
 
 #include "highscore/highscoredatei.h"
 #include "program.h"
-#include "toolkit/datei.h"
-#include "toolkit/screen.h"
+#include "tk/datei.h"
+#include "tk/screen.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "toolkit/control.h"
-#include "toolkit/controlarray.h"
-#include "toolkit/screen.h"
+#include "tk/control.h"
+#include "tk/controlarray.h"
+#include "tk/screen.h"
 
 class Program;
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "program.h"
-#include "toolkit/zahlen.h"
+#include "tk/zahlen.h"
 
 namespace {
 const char* const Sorry = "Sorry!";
@@ -18,7 +18,7 @@ Kiosk::Kiosk(Program& program)
     : Screen({.caption = "Supermarkt für Balken", .back = 0x0000FF, .width = 10140, .height = 8490,
               .maximized = true, .start = tk::Startposition::Bildschirmmitte}),
       program(program) {
-    Timer1.onTick = [this] { Timer1_Timer(); };
+    Timer1.onTick = [this] { Timer1_Tick(); };
     Balken.onClick([this](int i) { Balken_Click(i); });
     Einkaufszettel.onChange([this](int) { Nachzaehlen(); });
     Einkaufszettel.onClick([this](int) { Einkaufszettel_Click(); });
@@ -88,7 +88,7 @@ void Kiosk::Losfahren() {
     Takt = 1;
 }
 
-void Kiosk::Timer1_Timer() {
+void Kiosk::Timer1_Tick() {
     Wagen.Left = Wagen.Left + 300;
     Takt = static_cast<int16_t>(Takt + 1);
     if (Takt == 50) unload();

@@ -5,10 +5,10 @@
 #pragma once
 #include <cstdint>
 
-#include "toolkit/control.h"
-#include "toolkit/controlarray.h"
-#include "toolkit/screen.h"
-#include "toolkit/timer.h"
+#include "tk/control.h"
+#include "tk/controlarray.h"
+#include "tk/screen.h"
+#include "tk/timer.h"
 
 class Program;
 
@@ -84,7 +84,7 @@ private:
     void Kaufen_Click();
     void Zurücksetzen_Click();
     void Losfahren();
-    void Timer1_Timer();
+    void Timer1_Tick();
 
     int16_t Summe = 0;  // the basket's total in points
     int16_t Takt = 0;   // ticks of the cart's drive-off

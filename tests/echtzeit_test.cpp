@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "tests/testumgebung.h"
-#include "toolkit/echtzeit.h"
+#include "qt/echtzeit.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <cstdio>
 #include <functional>
 
-#include "toolkit/datei.h"
-#include "toolkit/pruefhaken.h"
+#include "tk/datei.h"
+#include "qt/pruefhaken.h"
 
 class Schreibkind {
 public:

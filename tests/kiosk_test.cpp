@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tests/testumgebung.h"
-#include "toolkit/eventloop.h"
+#include "qt/eventloop.h"
 
 namespace {
 

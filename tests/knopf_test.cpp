@@ -12,9 +12,9 @@
 #include <cstdlib>
 
 #include "tests/testumgebung.h"
-#include "toolkit/control.h"
-#include "toolkit/screen.h"
-#include "toolkit/zugang.h"
+#include "tk/control.h"
+#include "tk/screen.h"
+#include "qt/zugang.h"
 
 using namespace tk;
 using detail::Zugang;

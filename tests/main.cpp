@@ -19,8 +19,8 @@
 #include <unistd.h>
 
 #include "tests/testumgebung.h"
-#include "toolkit/anwendung.h"
-#include "toolkit/zahlen.h"
+#include "tk/anwendung.h"
+#include "tk/zahlen.h"
 
 namespace {
 tk::VirtuelleZeit* virtuelleZeit = nullptr;

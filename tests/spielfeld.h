@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "tests/testumgebung.h"
-#include "toolkit/eventloop.h"
-#include "toolkit/zahlen.h"
+#include "qt/eventloop.h"
+#include "tk/zahlen.h"
 
 class FeldTest : public SpielTest {
 protected:

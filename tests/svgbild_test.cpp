@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/bild.h"
-#include "toolkit/svgbild.h"
+#include "tk/bild.h"
+#include "svg/svgbild.h"
 
 using tk::detail::SvgBild;
 using tk::detail::SvgFehler;

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "program.h"
-#include "toolkit/testtreiber.h"
-#include "toolkit/virtuellezeit.h"
+#include "testtreiber/testtreiber.h"
+#include "testtreiber/virtuellezeit.h"
 
 tk::VirtuelleZeit& zeit();
 

@@ -17,13 +17,13 @@
 #include <vector>
 
 #include "tests/testumgebung.h"
-#include "toolkit/controlarray.h"
-#include "toolkit/datei.h"
-#include "toolkit/control.h"
-#include "toolkit/eventloop.h"
-#include "toolkit/screen.h"
-#include "toolkit/timer.h"
-#include "toolkit/zugang.h"
+#include "tk/controlarray.h"
+#include "tk/datei.h"
+#include "tk/control.h"
+#include "qt/eventloop.h"
+#include "tk/screen.h"
+#include "tk/timer.h"
+#include "qt/zugang.h"
 
 using namespace tk;
 using detail::Zugang;

@@ -215,6 +215,8 @@ ohne_titel() {
 weg() { [ -z "$(fenster "$1")" ]; }
 beendet() { ! kill -0 "$1" 2>/dev/null; }
 kein_feld() { [ -z "$(ohne_titel "$spiel_klasse")" ]; }
+# Whether window $1 has the keyboard.
+hat_tastatur() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
 # Clicks at pixel (x, y) of a window.
 klick() { xdotool mousemove --window "$1" "$2" "$3" click 1; }

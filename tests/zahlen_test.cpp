@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "toolkit/testtreiber.h"
-#include "toolkit/zahlen.h"
+#include "testtreiber/testtreiber.h"
+#include "tk/zahlen.h"
 
 using namespace tk;
 

@@ -27,8 +27,8 @@
 
 #include "tests/highscoreform.h"
 #include "tests/testumgebung.h"
-#include "toolkit/eventloop.h"
-#include "toolkit/zahlen.h"
+#include "qt/eventloop.h"
+#include "tk/zahlen.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 # runs as it is (program, Qt, the compiler's runtime, licences), zipped and
 # packed into an installer.
 set(KRINGLO_HERAUSGEBER "Kringlospiel-Team")
-set(KRINGLO_ICO ${CMAKE_CURRENT_SOURCE_DIR}/assets/icon.ico)
-configure_file(assets/kringlospiel.rc.in kringlospiel.rc @ONLY)
+set(KRINGLO_ICO ${PROJECT_SOURCE_DIR}/assets/icon.ico)
+configure_file(${PROJECT_SOURCE_DIR}/assets/kringlospiel.rc.in kringlospiel.rc @ONLY)
 target_sources(kringlospiel PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/kringlospiel.rc)
 
 # The compiler's runtime libraries, where the compiler itself finds them.
@@ -40,18 +40,18 @@ add_custom_command(
           -D programm=$<TARGET_FILE:kringlospiel>
           "-D dlls=$<TARGET_FILE:Qt6::Core>$<SEMICOLON>$<TARGET_FILE:Qt6::Gui>$<SEMICOLON>$<TARGET_FILE:Qt6::Widgets>$<SEMICOLON>${laufzeit}"
           -D plattform=$<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
-          -D lizenzen=${CMAKE_CURRENT_SOURCE_DIR}/LICENSES
+          -D lizenzen=${PROJECT_SOURCE_DIR}/LICENSES
           "-D qt_quelle=${qt_quelle}"
           -D strip=${STRIP_WINDOWS}
-          -P ${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows/ordner.cmake
+          -P ${CMAKE_CURRENT_LIST_DIR}/ordner.cmake
   COMMAND ${CMAKE_COMMAND} -E rm -f ${zip}
   COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip ${KRINGLO_WINDOWS_NAME}
   COMMAND ${MAKENSIS} -V2 -NOCD
           -DVERSION=${PROJECT_VERSION} -DHERAUSGEBER=${KRINGLO_HERAUSGEBER}
           -DORDNER=${ordner} -DICON=${KRINGLO_ICO} -DAUSGABE=${installer}
-          ${CMAKE_CURRENT_SOURCE_DIR}/packaging/windows/installer.nsi
+          ${CMAKE_CURRENT_LIST_DIR}/installer.nsi
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-  DEPENDS kringlospiel packaging/windows/ordner.cmake packaging/windows/installer.nsi
+  DEPENDS kringlospiel ${CMAKE_CURRENT_LIST_DIR}/ordner.cmake ${CMAKE_CURRENT_LIST_DIR}/installer.nsi
   VERBATIM)
 add_custom_target(windows_paket ALL DEPENDS ${zip} ${installer})
 
@@ -65,11 +65,11 @@ if(KRINGLO_WINE_TESTS)
   set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-  add_executable(windowstests tests/windows/datei_test.cpp)
+  add_executable(windowstests ${PROJECT_SOURCE_DIR}/tests/windows/datei_test.cpp)
   target_link_libraries(windowstests PRIVATE toolkit Qt6::Core gtest)
-  set(wine ${CMAKE_CURRENT_SOURCE_DIR}/tests/wine)
+  set(wine ${PROJECT_SOURCE_DIR}/tests/wine)
   add_test(NAME windows_datei COMMAND bash ${wine}/einzeln.sh ${ordner} $<TARGET_FILE:windowstests>)
-  add_test(NAME wine_e2e COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/e2e.sh ${ordner} --openbox)
+  add_test(NAME wine_e2e COMMAND bash ${PROJECT_SOURCE_DIR}/tests/e2e/e2e.sh ${ordner} --openbox)
   add_test(NAME wine_sieg COMMAND bash ${wine}/sieg.sh ${ordner})
   add_test(NAME wine_installer COMMAND bash ${wine}/installer.sh ${installer})
   set_tests_properties(windows_datei wine_e2e wine_sieg wine_installer PROPERTIES LABELS wine TIMEOUT 400)

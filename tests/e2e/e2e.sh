@@ -251,6 +251,9 @@ if [ -n "$mit_openbox" ] && [ -z "${WINEPREFIX:-}" ]; then
 fi
 
 schritt "Escape brings the start page back"
+# A closed screen hands the keyboard back to the one in front; a key sent before
+# that would go to no screen of the game.
+warte 10 hat_tastatur "$feld" || fehler "the field did not get the keyboard back after the shop: $(xdotool getwindowfocus)"
 xdotool key Escape
 warte 10 startseite_zu_sehen || fehler "Escape did not bring the start page back"
 

@@ -15,7 +15,7 @@
 #include <iterator>
 #include <random>
 
-#include "toolkit/datei.h"
+#include "tk/datei.h"
 
 namespace fs = std::filesystem;
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/plattform/fensterverwaltung.h"
+#include "plattform/fensterverwaltung.h"
 
 #include <QWidget>
 #include <QWindow>

@@ -6,6 +6,8 @@
 // What the desktop does with the game's windows where Qt has no word for it.
 // One source per platform, chosen by the build: x11.cpp (Linux and other X11
 // systems), windows.cpp, sonst.cpp; fensterverwaltung.cpp holds what all share.
+#include "../innen.h"
+
 class QWidget;
 
 namespace tk::detail {

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Other desktops (macOS and the like): Qt's own flags do all there is.
-#include "toolkit/plattform/fensterverwaltung.h"
+#include "plattform/fensterverwaltung.h"
 
 namespace tk::detail {
 

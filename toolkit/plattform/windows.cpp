@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-#include "toolkit/plattform/fensterverwaltung.h"
+#include "plattform/fensterverwaltung.h"
 
 namespace tk::detail {
 

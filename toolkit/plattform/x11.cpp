@@ -19,7 +19,7 @@
 #include <cstring>
 #include <memory>
 
-#include "toolkit/plattform/fensterverwaltung.h"
+#include "plattform/fensterverwaltung.h"
 
 namespace tk::detail {
 

@@ -1,0 +1,305 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "qt/ansichten.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "qt/fenster.h"
+#include "qt/zugang.h"
+
+namespace tk::detail {
+
+namespace {
+int px(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+// The design's font, else the window's, which every widget takes from its parent.
+void schriftSetzen(QWidget& w, const Design& d) { w.setFont(schrift(d.font, w.parentWidget()->font())); }
+}  // namespace
+
+void Ansicht::zeigen(Aspekt a) {
+    QWidget& w = widget();
+    switch (a) {
+        case Aspekt::Geometrie: {
+            QRect r(px(Zugang::wert(control_.Left)), px(Zugang::wert(control_.Top)),
+                    std::max(0, px(Zugang::wert(control_.Width))), std::max(0, px(Zugang::wert(control_.Height))));
+            if (r.size() == w.size())
+                w.move(r.topLeft());
+            else
+                w.setGeometry(r);
+            break;
+        }
+        case Aspekt::Sichtbar:
+            w.setVisible(Zugang::wert(control_.Visible));
+            break;
+        default:
+            w.update();
+    }
+}
+
+void ansichtErzeugen(Control& control, QWidget& eltern) {
+    Ansichtsbauer bauer(eltern);
+    Ansicht* ansicht = Zugang::ansichtBauen(control, bauer);
+    Zugang::ansichtSetzen(control, ansicht);
+    ansicht->zeigen(Aspekt::Geometrie);
+    ansicht->widget().setVisible(Zugang::wert(control.Visible));
+}
+
+Ansicht* Ansichtsbauer::bauen(Label& label) { return new Beschriftung(label, eltern_); }
+Ansicht* Ansichtsbauer::bauen(Button& button) { return new Knopf(button, eltern_); }
+Ansicht* Ansichtsbauer::bauen(TextBox& box) {
+    if (box.design().multiLine) return new Mehrzeilig(box, eltern_);
+    return new Zeile(box, eltern_);
+}
+Ansicht* Ansichtsbauer::bauen(Image& image) { return new Bildflaeche(image, eltern_); }
+Ansicht* Ansichtsbauer::bauen(Shape& shape) { return new Figur(shape, eltern_); }
+Ansicht* Ansichtsbauer::bauen(Line& line) { return new Strich(line, eltern_); }
+Ansicht* Ansichtsbauer::bauen(PictureBox& box) {
+    auto* kasten = new Kasten(box, eltern_);
+    // Back to front, so that the first child is drawn on top.
+    const auto& kinder = Zugang::kinder(box);
+    for (auto it = kinder.rbegin(); it != kinder.rend(); ++it) ansichtErzeugen(**it, *kasten);
+    return kasten;
+}
+
+// --- painted controls ------------------------------------------------------
+
+Gemalt::Gemalt(Control& control, QWidget& eltern) : QWidget(&eltern), Ansicht(control) {
+    setFocusPolicy(Qt::NoFocus);
+    // A painted control without a click handler lets clicks through to what lies below.
+    if (!control.onClick) setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Gemalt::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    malen(p);
+}
+
+void Gemalt::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Zugang::geklickt(control_);
+}
+
+Beschriftung::Beschriftung(Label& label, QWidget& eltern) : Gemalt(label, eltern), label_(label) {
+    schriftSetzen(*this, label.design());
+    if (!label.design().transparent) setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Beschriftung::malen(QPainter& p) {
+    const Design& d = label_.design();
+    if (!d.transparent) p.fillRect(rect(), d.back == Standardfarbe ? palette().window().color() : farbe(d.back));
+    p.setPen(d.fore == Standardfarbe ? QColor(Qt::black) : farbe(d.fore));
+    int flags = Qt::TextWordWrap | Qt::AlignTop | (d.align == Ausrichtung::Zentriert ? Qt::AlignHCenter : Qt::AlignLeft);
+    p.drawText(rect(), flags, QString::fromStdString(Zugang::wert(label_.Caption)));
+}
+
+void Bildflaeche::malen(QPainter& p) {
+    const Bild& bild = Zugang::wert(image_.Picture);
+    if (bild.leer()) return;
+    const qreal verhaeltnis = p.device()->devicePixelRatioF();
+    const QSize pixel(qRound(width() * verhaeltnis), qRound(height() * verhaeltnis));
+    if (bild_.size() != pixel || bild_.devicePixelRatio() != verhaeltnis || name_ != bild.name()) {
+        bild_ = Zugang::svg(bild).bild(pixel);
+        bild_.setDevicePixelRatio(verhaeltnis);
+        name_ = bild.name();
+    }
+    p.drawImage(QRectF(rect()), bild_);
+}
+
+void Figur::malen(QPainter& p) {
+    const Design& d = control_.design();
+    const int bw = std::max(1, d.borderWidth);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRectF r = QRectF(rect()).adjusted(bw / 2.0, bw / 2.0, -bw / 2.0, -bw / 2.0);
+    if (d.shape == Form::Kreis) {
+        double s = std::min(r.width(), r.height());
+        r = QRectF(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
+    }
+    p.setPen(QPen(farbe(d.border), bw));
+    switch (d.fill) {
+        case Fuellung::Keine: p.setBrush(Qt::NoBrush); break;
+        case Fuellung::Voll: p.setBrush(farbe(d.fillColor)); break;
+        case Fuellung::Kreuzschraffur: p.setBrush(QBrush(farbe(d.fillColor), Qt::CrossPattern)); break;
+    }
+    switch (d.shape) {
+        case Form::Kreis: p.drawEllipse(r); break;
+        case Form::Rechteck: p.drawRect(r); break;
+        case Form::AbgerundetesRechteck: {
+            double radius = std::min(r.width(), r.height()) / 6;
+            p.drawRoundedRect(r, radius, radius);
+            break;
+        }
+    }
+}
+
+void Strich::zeigen(Aspekt a) {
+    Ansicht::zeigen(a);
+    if (a == Aspekt::Geometrie) {
+        int zugabe = std::max(1, control_.design().borderWidth);
+        resize(width() + zugabe, height() + zugabe);
+    }
+}
+
+void Strich::malen(QPainter& p) {
+    const Design& d = control_.design();
+    auto punkt = [&](float x, float y) { return QPointF((x - d.left) / 15.0 + 0.5, (y - d.top) / 15.0 + 0.5); };
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(farbe(d.border), std::max(1, d.borderWidth)));
+    p.drawLine(punkt(d.x1, d.y1), punkt(d.x2, d.y2));
+}
+
+Kasten::Kasten(PictureBox& box, QWidget& eltern) : Gemalt(box, eltern) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+void Kasten::malen(QPainter& p) {
+    const Design& d = control_.design();
+    p.fillRect(rect(), d.back == Standardfarbe ? QColor(Qt::white) : farbe(d.back));
+}
+
+// --- Knopf -----------------------------------------------------------------
+
+Knopf::Knopf(Button& button, QWidget& eltern) : QPushButton(&eltern), Ansicht(button), button_(button) {
+    setAutoDefault(true);  // Enter clicks the focused button
+    if (button.design().back != Standardfarbe) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Button, farbe(button.design().back));
+        pal.setColor(QPalette::ButtonText, Qt::black);
+        setPalette(pal);
+    }
+    schriftSetzen(*this, button.design());
+    setText(QString::fromStdString(Zugang::wert(button.Caption)));
+    connect(this, &QPushButton::clicked, this, [&button] { Zugang::geklickt(button); });
+}
+
+void Knopf::zeigen(Aspekt a) {
+    if (a == Aspekt::Text)
+        setText(QString::fromStdString(Zugang::wert(button_.Caption)));
+    else
+        Ansicht::zeigen(a);
+}
+
+namespace {
+// Top and left edge in one colour, bottom and right in the other.
+void kante(QPainter& p, const QRect& r, const QColor& oben, const QColor& unten) {
+    p.setPen(oben);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(unten);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+}  // namespace
+
+void Knopf::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QRect r = rect();
+    QColor flaeche = palette().color(QPalette::Button);
+    const QColor schatten(0x80, 0x80, 0x80);
+    p.fillRect(r, flaeche);
+    bool gedrueckt = isDown();
+    if (gedrueckt) {
+        kante(p, r, Qt::black, Qt::black);
+        kante(p, r.adjusted(1, 1, -1, -1), schatten, schatten);
+    } else {
+        kante(p, r, Qt::white, Qt::black);
+        kante(p, r.adjusted(1, 1, -1, -1), flaeche, schatten);
+    }
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.setFont(font());
+    int versatz = gedrueckt ? 1 : 0;  // the caption sinks with the face
+    p.drawText(r.adjusted(3 + versatz, 3 + versatz, -3 + versatz, -3 + versatz),
+               Qt::AlignCenter | Qt::TextWordWrap, text());
+    if (hasFocus()) {
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(r.adjusted(4, 4, -5, -5));
+    }
+}
+
+// --- text boxes ------------------------------------------------------------
+
+namespace {
+void faerben(QWidget* w, const Design& d) {
+    QPalette pal = w->palette();
+    if (d.back != Standardfarbe) pal.setColor(QPalette::Base, farbe(d.back));
+    if (d.fore != Standardfarbe) pal.setColor(QPalette::Text, farbe(d.fore));
+    w->setPalette(pal);
+}
+}  // namespace
+
+Zeile::Zeile(TextBox& box, QWidget& eltern) : QLineEdit(&eltern), Ansicht(box), box_(box) {
+    faerben(this, box.design());
+    schriftSetzen(*this, box.design());
+    setText(QString::fromStdString(Zugang::wert(box.Text)));
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setDragEnabled(false);
+    setAcceptDrops(false);
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& text) { Zugang::textVomWidget(box_, text.toStdString()); });
+}
+
+void Zeile::zeigen(Aspekt a) {
+    if (a != Aspekt::Text) return Ansicht::zeigen(a);
+    const QString text = QString::fromStdString(Zugang::wert(box_.Text));
+    if (this->text() != text) setText(text);
+}
+
+int Zeile::platz() const {
+    int max = box_.design().maxLength;
+    if (max <= 0) return INT_MAX;
+    return std::max(0, max - static_cast<int>(text().size() - selectedText().size()));
+}
+
+// The length limit binds what the player types or pastes, never what code sets.
+void Zeile::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Paste)) {
+        insert(QApplication::clipboard()->text().left(platz()));
+        return;
+    }
+    if (!e->text().isEmpty() && e->text().at(0).isPrint() && platz() < e->text().size()) {
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void Zeile::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::MiddleButton) return;  // no selection paste past the limit
+    QLineEdit::mousePressEvent(e);
+}
+
+void Zeile::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::MiddleButton) return;
+    QLineEdit::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton) Zugang::geklickt(box_);
+}
+
+Mehrzeilig::Mehrzeilig(TextBox& box, QWidget& eltern) : QPlainTextEdit(&eltern), Ansicht(box), box_(box) {
+    faerben(this, box.design());
+    schriftSetzen(*this, box.design());
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTabChangesFocus(true);  // as in classic forms, so the keyboard can leave the box; Enter still breaks the line
+    setPlainText(QString::fromStdString(Zugang::wert(box.Text)).replace("\r\n", "\n"));
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        Zugang::textVomWidget(box_, toPlainText().replace('\n', "\r\n").toStdString());
+    });
+}
+
+void Mehrzeilig::zeigen(Aspekt a) {
+    if (a != Aspekt::Text) return Ansicht::zeigen(a);
+    const QString text = QString::fromStdString(Zugang::wert(box_.Text)).replace("\r\n", "\n");
+    if (toPlainText() != text) setPlainText(text);
+}
+
+void Mehrzeilig::mouseReleaseEvent(QMouseEvent* e) {
+    QPlainTextEdit::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton) Zugang::geklickt(box_);
+}
+
+}  // namespace tk::detail

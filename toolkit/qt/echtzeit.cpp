@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "qt/echtzeit.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <cmath>
+
+#include "plattform/fensterverwaltung.h"
+
+namespace tk {
+
+EchteZeit::EchteZeit() {
+    uhr_.start();
+    planen();
+}
+
+double EchteZeit::uhr() const { return uhr_.nsecsElapsed() / 1e6; }
+
+void EchteZeit::planen() {
+    // Absolute beat times: waking late never shifts the beats that follow.
+    double warten = naechster_ * Taktdauer - uhr();
+    QTimer::singleShot(std::max(0, static_cast<int>(std::ceil(warten))), Qt::PreciseTimer, this,
+                       &EchteZeit::schlagen);
+}
+
+void EchteZeit::schlagen() {
+    double jetzt = uhr();
+    double soll = naechster_ * Taktdauer;
+    if (jetzt < soll - 0.05) {  // woke a little early
+        planen();
+        return;
+    }
+    // A late beat fires once; the beats it missed are dropped, not caught up.
+    long long nummer = naechster_;
+    naechster_ = std::max(naechster_ + 1, static_cast<long long>(std::floor(jetzt / Taktdauer)) + 1);
+    planen();  // before the timers, so nested modal loops keep the beat going
+    if (beobachter_) beobachter_(jetzt - soll);
+    schlag(nummer * Taktdauer);
+}
+
+void EchteZeit::fensterZeigen(QWidget& fenster, bool maximiert, bool zentriert) {
+    QScreen* bildschirm = QGuiApplication::primaryScreen();
+    QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1024, 768);
+    // The design size at the design place is what a window manager restores a
+    // maximized screen to. A move before the window exists places its frame, so
+    // the title bar stays on the screen even where the window is nearly as tall.
+    if (zentriert)
+        fenster.move(frei.x() + std::max(0, (frei.width() - fenster.width()) / 2),
+                     frei.y() + std::max(0, (frei.height() - fenster.height()) / 2));
+    if (!maximiert) {
+        fenster.show();
+    } else if (detail::desktopMaximiert(fenster)) {
+        fenster.showMaximized();
+        detail::maximiertZeigen(fenster);
+    } else {
+        // A bare X server: nobody else would make it fill the screen, now or
+        // when the screen's size changes.
+        fenster.setGeometry(frei);
+        fenster.showMaximized();
+        if (bildschirm)
+            QObject::connect(bildschirm, &QScreen::availableGeometryChanged, &fenster,
+                             [&fenster](const QRect& neu) { fenster.setGeometry(neu); });
+    }
+    detail::besitzerNennen(fenster);
+    fenster.raise();
+    fenster.activateWindow();
+}
+
+}  // namespace tk

@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "qt/fenster.h"
+
+#include <QBackingStore>
+#include <QKeyEvent>
+#include <QWindow>
+
+#include "qt/verdeckung.h"
+#include "qt/zugang.h"
+
+namespace tk::detail {
+
+QColor farbe(Farbe f) { return QColor::fromRgb(f & 0xFFFFFFu); }
+
+QFont schrift(const Schrift& s, const QFont& basis) {
+    if (s.name.empty()) return basis;
+    QFont f(QString::fromStdString(s.name));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(s.size);
+    f.setBold(s.bold);
+    f.setUnderline(s.underline);
+    return f;
+}
+
+namespace {
+struct Paar {
+    int qt, code;
+};
+constexpr Paar tasten[] = {
+    {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},       {Qt::Key_Return, 13}, {Qt::Key_Enter, 13},
+    {Qt::Key_Shift, 16},    {Qt::Key_Control, 17},  {Qt::Key_Alt, 18},    {Qt::Key_Pause, 19},
+    {Qt::Key_Escape, 27},   {Qt::Key_Space, 32},    {Qt::Key_PageUp, 33}, {Qt::Key_PageDown, 34},
+    {Qt::Key_End, 35},      {Qt::Key_Home, 36},     {Qt::Key_Left, 37},   {Qt::Key_Up, 38},
+    {Qt::Key_Right, 39},    {Qt::Key_Down, 40},     {Qt::Key_Insert, 45}, {Qt::Key_Delete, 46},
+};
+}  // namespace
+
+int klassischerCode(int k) {
+    for (const Paar& p : tasten)
+        if (p.qt == k) return p.code;
+    if ((k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z)) return k;  // same codes
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return 112 + (k - Qt::Key_F1);
+    return 0;
+}
+
+int qtTaste(int code) {
+    for (const Paar& p : tasten)
+        if (p.code == code) return p.qt;
+    if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z')) return code;
+    if (code >= 112 && code < 136) return Qt::Key_F1 + (code - 112);
+    return Qt::Key_unknown;
+}
+
+// --- Fenster ---------------------------------------------------------------
+
+Fenster::Fenster(Screen& screen, Qt::WindowFlags flags) : QWidget(nullptr, flags), screen_(screen) {
+    setFocusPolicy(Qt::StrongFocus);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, farbe(screen.design().back));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setWindowTitle(QString::fromStdString(screen.design().caption));
+    if (!screen.design().font.name.empty()) setFont(schrift(screen.design().font, font()));
+}
+
+void Fenster::keyPressEvent(QKeyEvent* e) {
+    // With key preview the screen has already seen a key meant for one of its controls.
+    QWidget* fokus = focusWidget();
+    bool schonGesehen = screen_.design().keyPreview && fokus && fokus != this;
+    if (!schonGesehen) Zugang::tasteEmpfangen(screen_, klassischerCode(e->key()));
+}
+
+void Fenster::vorschau(int keyCode) {
+    if (screen_.design().keyPreview) Zugang::tasteEmpfangen(screen_, keyCode);
+}
+
+void Fenster::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    lageGeaendert();
+    Zugang::groesseEmpfangen(screen_, width(), height());
+}
+
+void Fenster::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    lageGeaendert();
+}
+
+void Fenster::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) lageGeaendert();
+}
+
+void Fenster::verdecken(bool verdeckt) {
+    if (verdeckt == verdeckt_) return;
+    verdeckt_ = verdeckt;
+    setUpdatesEnabled(!verdeckt);
+    if (!verdeckt) {
+        repaint();
+    } else if (QBackingStore* bild = backingStore()) {
+        // Painting sizes it to the window again.
+        bild->resize(QSize(1, 1));
+    }
+}
+
+// The desktop shows a covered screen after all (another program's window or
+// the user raised it): it is painted once and lets go of its picture again.
+bool Fenster::eventFilter(QObject* objekt, QEvent* e) {
+    if (verdeckt_ && e->type() == QEvent::Expose && objekt == windowHandle() && windowHandle()->isExposed()) {
+        verdecken(false);
+        verdecken(true);
+    }
+    return QWidget::eventFilter(objekt, e);
+}
+
+bool Fenster::event(QEvent* e) {
+    // A repaint asked for before the cover came (a control moved on a running
+    // field) would size the picture to the window again, though it paints nothing.
+    // Uncovered, the window is painted whole anyway.
+    if (verdeckt_ && e->type() == QEvent::UpdateRequest) return true;
+    return QWidget::event(e);
+}
+
+void Fenster::closeEvent(QCloseEvent* e) {
+    e->ignore();  // the unload hides the window
+    Zugang::schliessenEmpfangen(screen_);
+}
+
+bool Tastenvorschau::eventFilter(QObject* ziel, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && ziel->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(ziel);
+        auto* fenster = qobject_cast<Fenster*>(w->window());
+        // Only the first delivery, to the focused control, not its way up to the window.
+        if (fenster && w != fenster && w == fenster->focusWidget())
+            fenster->vorschau(klassischerCode(static_cast<QKeyEvent*>(e)->key()));
+    }
+    return QObject::eventFilter(ziel, e);
+}
+
+}  // namespace tk::detail

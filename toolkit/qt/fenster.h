@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// A screen's window, and what every widget of the toolkit shares: colours,
+// fonts and key codes.
+#include "../innen.h"
+
+#include <QWidget>
+
+#include "tk/design.h"
+
+namespace tk {
+class Screen;
+}  // namespace tk
+
+namespace tk::detail {
+
+QColor farbe(Farbe f);
+QFont schrift(const Schrift& s, const QFont& basis);
+int klassischerCode(int qtKey);
+int qtTaste(int klassischerCode);
+
+// The window of a screen.
+class Fenster : public QWidget {
+    Q_OBJECT
+public:
+    Fenster(Screen& screen, Qt::WindowFlags flags);
+    // A key on its way to one of the screen's controls, for a screen with key preview.
+    void vorschau(int keyCode);
+    // Covered by other screens, it paints nothing and lets go of its picture;
+    // uncovered, it is painted at once (see verdeckung.h).
+    void verdecken(bool verdeckt);
+    bool verdeckt() const { return verdeckt_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    Screen& screen_;
+    bool verdeckt_ = false;
+};
+
+// Key preview: a screen that asks for it sees every key press before its controls.
+class Tastenvorschau : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* e) override;
+};
+
+}  // namespace tk::detail

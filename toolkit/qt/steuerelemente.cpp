@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "qt/steuerelemente.h"
+
+#include <QFile>
+#include <QWidget>
+#include <cmath>
+
+#include "qt/zugang.h"
+
+namespace tk::detail {
+
+namespace {
+QByteArray ziffern(double pixel) { return QByteArray::number(std::lround(pixel)); }
+
+const std::string& name(const Control& c) {
+    const Design& d = c.design();
+    return !d.caption.empty() ? d.caption : !d.picture.empty() ? d.picture : d.tag;
+}
+}  // namespace
+
+void steuerelementeAusgeben(const Screen& screen) {
+    static const QString pfad = qEnvironmentVariable("KRINGLO_STEUERELEMENTE");
+    Fenster* fenster = Zugang::fenster(screen);
+    if (pfad.isEmpty() || !fenster) return;
+    const double verhaeltnis = fenster->devicePixelRatioF();
+    QByteArray block = "=\t" + QByteArray::fromStdString(screen.design().caption) + '\n';
+    for (const Control* c : Zugang::controls(screen)) {
+        const QWidget* w = Zugang::widget(*c);
+        if (!w) continue;
+        const QPoint ort = w->mapTo(fenster, QPoint(0, 0));
+        block += QByteArray::fromStdString(name(*c)) + '\t' + ziffern(ort.x() * verhaeltnis) + '\t' +
+                 ziffern(ort.y() * verhaeltnis) + '\t' + ziffern(w->width() * verhaeltnis) + '\t' +
+                 ziffern(w->height() * verhaeltnis) + '\t' + (w->isVisibleTo(fenster) ? "1" : "0") + '\n';
+    }
+    // One write per block, so that a script never reads half of one.
+    QFile datei(pfad);
+    if (datei.open(QIODevice::Append)) datei.write(block);
+}
+
+}  // namespace tk::detail

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// Where the controls of a shown screen lie, for the shell tests: a script clicks
+// a control by its caption (or picture) instead of by numbers copied from the
+// design table. Written only where KRINGLO_STEUERELEMENTE names a file; the
+// program appends a block for a screen each time it is shown or resized:
+//   "=" TAB caption of the screen
+//   name TAB x TAB y TAB width TAB height TAB visible (1 or 0)
+// per control, in design order: its design caption, else its picture, else its
+// tag; the rectangle in the window's own pixels (device pixels, inside the frame).
+#include "../innen.h"
+
+namespace tk {
+class Screen;
+}
+
+namespace tk::detail {
+
+void steuerelementeAusgeben(const Screen& screen);
+
+}  // namespace tk::detail

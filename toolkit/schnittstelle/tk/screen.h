@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// A screen: a window built from its design table whenever it is loaded.
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "tk/design.h"
+
+namespace tk {
+
+class Control;
+class Timer;
+class EventLoop;
+namespace detail {
+class Fenster;
+struct Zugang;
+}  // namespace detail
+
+class Screen {
+public:
+    explicit Screen(FormDesign design);
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+    virtual ~Screen();
+
+    // Loads the screen if needed, shows it modally and returns once it has been unloaded.
+    void showModal();
+    // Hides the screen and destroys its controls; safe from the screen's own handlers.
+    void unload();
+    bool geladen() const { return geladen_; }
+
+    // Client area in twips.
+    float ScaleWidth() const;
+    float ScaleHeight() const;
+
+    const FormDesign& design() const { return design_; }
+
+protected:
+    virtual void Load() {}
+    virtual void Resize() {}
+    virtual void KeyDown(int /*keyCode*/) {}
+    // Drawing order front to back, where it differs from the order of declaration.
+    void zeichenfolge(std::initializer_list<Control*> vorneNachHinten);
+
+private:
+    friend class Control;
+    friend class Timer;
+    friend class EventLoop;
+    friend struct detail::Zugang;
+
+    void registriere(Control* c) { controls_.push_back(c); }
+    void registriere(Timer* t) { timers_.push_back(t); }
+    static const std::vector<Screen*>& alle();
+
+    detail::Fenster* laden();  // gives the new window
+    // The control that takes the keyboard first; none leaves it to the window.
+    Control* startfokus() const;
+    void pruefeGeladen() const;
+    // Loaded, shown, and no other screen or message box in front of it, so
+    // that it takes the player's clicks and keys.
+    bool vorne() const;
+    void tasteEmpfangen(int keyCode);
+    void groesseEmpfangen(int pixelBreite, int pixelHoehe);
+    void schliessenEmpfangen();  // the close box or the window manager
+
+    FormDesign design_;
+    std::vector<Control*> controls_;
+    std::vector<Control*> folge_;
+    std::vector<Timer*> timers_;
+    detail::Fenster* fenster_ = nullptr;
+    bool geladen_ = false;
+    int pixelBreite_ = -1, pixelHoehe_ = -1;
+};
+
+// A modal message box with one OK button; returns when OK has been pressed.
+void Meldung(const std::string& prompt, const std::string& titel);
+// Ends the program: every screen is unloaded.
+void Beenden();
+
+}  // namespace tk

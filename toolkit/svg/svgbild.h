@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// A drawing read from SVG, small enough to be our own: Qt's SVG module is not
+// on every platform the game is built for. It knows exactly what the game's
+// pictures use (shapes, paths, groups, use, clip paths, linear and radial
+// gradients, strokes with caps, joins and dashes, opacity, transforms, a
+// viewBox); anything else in a file is an error, never a silent gap.
+#include "../innen.h"
+
+#include <QImage>
+#include <QSize>
+#include <memory>
+#include <stdexcept>
+
+class QByteArray;
+class QPainter;
+class QString;
+
+namespace tk::detail {
+
+// What is wrong with a drawing, with its name and line.
+struct SvgFehler : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class SvgBild {
+public:
+    // Throw SvgFehler for a file that is missing or not understood.
+    static SvgBild lesen(const QByteArray& text, const QString& name);
+    static SvgBild laden(const QString& pfad);
+
+    // Its own size in pixels: the width and height of its <svg>.
+    QSize groesse() const { return groesse_; }
+    // The whole drawing stretched to this many pixels, antialiased, on transparent.
+    QImage bild(QSize pixel) const;
+
+    struct Knoten;
+
+private:
+    std::shared_ptr<const Knoten> wurzel_;
+    QSize groesse_;
+};
+
+}  // namespace tk::detail
