@@ -49,7 +49,8 @@ stufe_abwarten() {
 stufen_zeigen() {
   local rc=$? name
   for name in "${!stufen_daneben_pid[@]}"; do
-    kill -TERM -- "-${stufen_daneben_pid[$name]}" 2>/dev/null || true
+    # The group, or the process itself where it has not made its group yet.
+    kill -TERM -- "-${stufen_daneben_pid[$name]}" 2>/dev/null || kill -TERM "${stufen_daneben_pid[$name]}" 2>/dev/null || true
   done
   echo
   echo "== stage times"

@@ -42,10 +42,16 @@ stufe "sanitizer build" cmake --build build-san -j"$(nproc)" --target kringlotes
 san=(env QT_QPA_PLATFORM=offscreen LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
      ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp)
-stufe "sanitizer tests" "${san[@]}" build-san/kringlotests --gtest_brief=1
 mkdir -p build-san/fuzz/korpus build-san/fuzz/funde
-stufe "fuzzing" "${san[@]}" build-san/highscore_fuzz -max_total_time=60 -print_final_stats=1 \
+# The fuzzer's minute runs beside the sanitizer tests, each on a core of its own.
+stufe_daneben "fuzzing" "${san[@]}" sh -c 'exec "$@" >build-san/fuzz/fuzz.log 2>&1' fuzz \
+  build-san/highscore_fuzz -max_total_time=60 -print_final_stats=1 \
   -artifact_prefix=build-san/fuzz/funde/ build-san/fuzz/korpus tests/fuzz/corpus
+stufe "sanitizer tests" "${san[@]}" build-san/kringlotests --gtest_brief=1
+rc=0
+stufe_abwarten "fuzzing" || rc=$?
+tail -n 20 build-san/fuzz/fuzz.log
+[ "$rc" -eq 0 ] || exit "$rc"
 
 # The Windows program, its zip and its installer, and their tests under Wine.
 rc=0

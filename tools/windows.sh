@@ -22,5 +22,5 @@ cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DKRINGLO_TESTS=OFF -DKRINGLO_BENCH=OFF -DKRINGLO_WINE_TESTS=$testen
 cmake --build build-windows -j"$(nproc)"
 if [ "${1:-}" = --testen ]; then
-  LANG=C.UTF-8 LC_ALL=C.UTF-8 ctest --test-dir build-windows --output-on-failure --no-tests=error
+  LANG=C.UTF-8 LC_ALL=C.UTF-8 ctest --test-dir build-windows --output-on-failure --no-tests=error -j"$(nproc)"
 fi
