@@ -77,17 +77,37 @@ spielplatz_raeumen() {
 spiel_starten() {
   if [ -n "${mit_xorg:-}" ]; then xorg_starten "$tmp"; else xvfb_starten "$tmp"; fi
   if [ -n "${mit_openbox:-}" ]; then openbox_starten "$tmp"; fi
+  # A new file for each start: a block of the last run must not answer for this one.
+  steuerelemente_datei=$tmp/steuerelemente.txt
+  rm -f "$steuerelemente_datei"
   if [ -n "${WINEPREFIX:-}" ]; then
     env -i DISPLAY="$DISPLAY" HOME="$tmp" LANG="$1" PATH=/usr/bin:/bin \
       WINEPREFIX="$WINEPREFIX" WINEDEBUG="$WINEDEBUG" WINEDLLOVERRIDES="$WINEDLLOVERRIDES" \
+      KRINGLO_STEUERELEMENTE="$(windows_pfad "$steuerelemente_datei")" \
       "${@:2}" "$wine64" "$tmp/spiel/kringlospiel.exe" >"$tmp/spiel.log" 2>&1 &
   else
     env -i DISPLAY="$DISPLAY" HOME="$tmp" XDG_DATA_HOME="$tmp/daten" XDG_RUNTIME_DIR="$tmp/laufzeit" \
-      LANG="$1" PATH=/usr/bin:/bin QT_QPA_PLATFORM=xcb "${@:2}" \
+      LANG="$1" PATH=/usr/bin:/bin QT_QPA_PLATFORM=xcb KRINGLO_STEUERELEMENTE="$steuerelemente_datei" "${@:2}" \
       "$tmp/spiel/kringlospiel" >"$tmp/spiel.log" 2>&1 &
   fi
   spiel_pid=$!
   spiel_log="$tmp/spiel.log"
+}
+
+# The captions of the two screens most scripts go through.
+startseite="Das leckerste Kringlospiel"
+kiosk_titel="Supermarkt für Balken"
+
+# Waits for the start page; sets start to its window. Generous, as Wine and a
+# large screen take their time.
+startseite_abwarten() {
+  warte 60 sichtbar "$startseite" || fehler "the start page did not appear"
+  start=$(fenster "$startseite")
+}
+# Starts the game as spiel_starten does (same arguments) and waits for its start page; sets start.
+spiel_mit_startseite() {
+  spiel_starten "$@"
+  startseite_abwarten
 }
 
 # Xvfb has one screen size only; this X server with its dummy driver changes
@@ -221,17 +241,73 @@ hat_tastatur() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 # Clicks at pixel (x, y) of a window.
 klick() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 # Twips of the design as device pixels, 15 to the pixel times the scale factor
-# the program runs at (skalierung, 1 unless set), rounded.
+# the program runs at (skalierung, 1 unless set), rounded. Only for what is no
+# control: a control's place comes from the program (steuerelement).
 px() { awk -v t="$1" -v s="${skalierung:-1}" 'BEGIN { printf "%d", t / 15 * s + 0.5 }'; }
 # Clicks at a point of a window given in twips.
 klick_twips() { klick "$1" "$(px "$2")" "$(px "$3")"; }
 
-# Clicks "Spiel verlassen" on the start page window $1; the game (the caller's
-# child $spiel_pid) must end with status 0.
+# Where the controls lie, as the program reports them in the file spiel_starten
+# names for it (KRINGLO_STEUERELEMENTE, toolkit/qt/steuerelemente.h): a block per
+# show or resize of a screen. Names are compared without the blanks round them,
+# which some captions carry for their looks ("     Spiel verlassen").
+#   steuerelement SCREEN NAME [N]   prints "x y w h" of the Nth control of that
+#                                   name (1 unless given) in the last block of the
+#                                   screen with that caption ("" for the field), in
+#                                   device pixels of its client area
+#   steuerelement_lesen ...         the same into rechteck; for conditions, where
+#                                   a failure inside $(...) would not stop the test
+#   klick_auf SCREEN NAME [N]       clicks the middle of it in the screen's window
+# A screen's block is written as it shows, so they wait a little for it. Whether
+# a control is visible is left to what the click does: a block holds it as at
+# the show, and a button may show later ("Den nehm ich!" once a monster is chosen).
+steuerelement() {
+  steuerelement_lesen "$@" >&2  # stdout is what the caller reads
+  echo "$rechteck"
+}
+steuerelement_lesen() { steuerelement_suchen "$@" || fehler "$(steuerelement_fehlt "$@")"; }
+klick_auf() {
+  steuerelement_lesen "$@"
+  local id x y w h
+  suche_fenster() { if [ -n "$1" ]; then id=$(fenster "$1"); else id=$(ohne_titel "$spiel_klasse"); fi; [ -n "$id" ]; }
+  warte 10 suche_fenster "$1" || fehler "no window \"$1\" to click \"$2\" in"
+  read -r x y w h <<<"$rechteck"
+  klick "$id" $((x + w / 2)) $((y + h / 2))
+}
+# Sets rechteck ("x y w h") once the control is reported.
+steuerelement_suchen() {
+  local zeile
+  gefunden() {
+    zeile=$(awk -F'\t' -v schirm="$1" -v name="$2" -v nr="${3:-1}" '
+      $1 == "=" { drin = ($2 == schirm); if (drin) { n = 0; r = "" } next }
+      drin { gsub(/^ +| +$/, "", $1); if ($1 == name && ++n == nr) r = $2 " " $3 " " $4 " " $5 }
+      END { if (r != "") print r }' "${steuerelemente_datei:-}" 2>/dev/null)
+    [ -n "$zeile" ]
+  }
+  warte 5 gefunden "$@" || return 1
+  rechteck=$zeile
+}
+# Why steuerelement_suchen found nothing, with what the screen's last block names.
+steuerelement_fehlt() {
+  local namen
+  namen=$(awk -F'\t' -v schirm="$1" '$1 == "=" { drin = ($2 == schirm); if (drin) n = ""; next }
+                                      drin { gsub(/^ +| +$/, "", $1); n = n " \"" $1 "\"" } END { print n }' \
+    "${steuerelemente_datei:-}" 2>/dev/null)
+  if [ -z "${steuerelemente_datei:-}" ] || [ ! -s "$steuerelemente_datei" ]; then
+    echo "no control \"$2\" in \"$1\": the program reported no controls (${steuerelemente_datei:-no file named})"
+  elif ! grep -qxF $'=\t'"$1" "$steuerelemente_datei"; then
+    echo "no control \"$2\" in \"$1\": that screen was never reported"
+  else
+    echo "no control \"$2\"${3:+ number $3} in \"$1\"; its last report names:$namen"
+  fi
+}
+
+# Clicks "Spiel verlassen" on the start page; the game (the caller's child
+# $spiel_pid) must end with status 0.
 spiel_verlassen() {
   # The field may still be closing behind its last screen: a click before then lands on it.
   warte 10 kein_feld || fehler "the field did not close"
-  klick_twips "$1" 2587 7987
+  klick_auf "$startseite" "Spiel verlassen"
   warte 10 beendet "$spiel_pid" || fehler "the game did not end"
   local status=0
   wait "$spiel_pid" || status=$?
@@ -261,20 +337,73 @@ foto() {
   schirm "$1" 0 0 "$w" "$h" | convert ppm:- "png:$KRINGLO_BILDSCHIRMFOTOS/$2.png"
 }
 
-# On the start page $1: the name $2 typed into its box, and monster 0 taken in
-# the monster choice.
-name_und_monster0() {
-  klick_twips "$1" 5527 727  # the name box
-  xdotool windowfocus --sync "$1"
-  xdotool type --delay 20 "$2"
-  klick_twips "$1" 2587 6847  # "Monsterauswahl"
+# The start page $start shows its magenta background right of the name box and
+# above "Spiel Beginnen!", maximized or not: nothing covers it.
+startseite_zu_sehen() { [ "$(anteil "$start" 640 50 80 330 "#FF00FF")" -ge 95 ]; }
+
+# Key $2 goes to the window titled $1, which must open first and then close.
+taste_schliesst() {
+  warte 10 sichtbar "$1" || fehler "\"$1\" did not open"
+  xdotool windowfocus --sync "$(fenster "$1")"
+  xdotool key "$2"
+  warte 10 weg "$1" || fehler "$2 did not close \"$1\""
+}
+
+# The name $1 typed into the start page's name box, which has no caption: it
+# is the first control there without a name.
+name_eingeben() {
+  klick_auf "$startseite" "" 1
+  xdotool windowfocus --sync "$start"  # a window manager would give the clicked window the keyboard
+  xdotool type --delay 20 "$1"
+}
+# "Monsterauswahl" on the start page; sets wahl to the choice's window.
+monsterwahl_oeffnen() {
+  klick_auf "$startseite" Monsterauswahl
   warte 10 sichtbar Monsterauswahl || fehler "the monster choice did not open"
-  local wahl
   wahl=$(fenster Monsterauswahl)
-  klick_twips "$wahl" 1290 3870  # monster(0)
+}
+# On the start page: the name $1 typed into its box, and monster 0 taken in the
+# monster choice.
+name_und_monster0() {
+  name_eingeben "$1"
+  monsterwahl_oeffnen
+  klick_auf Monsterauswahl monster0.svg
   sleep 0.3
-  klick_twips "$wahl" 1747 5467  # "Den nehm ich!"
+  klick_auf Monsterauswahl "Den nehm ich!"
   warte 10 weg Monsterauswahl || fehler "the monster choice did not close"
+}
+
+# The field, once it is there: sets feld.
+feld_da() { feld=$(ohne_titel "$spiel_klasse"); [ -n "$feld" ]; }
+# "Spiel Beginnen!" on the start page, with name and monster given; sets feld.
+spiel_beginnen() {
+  klick_auf "$startseite" "Spiel Beginnen!"
+  warte 20 feld_da || fehler "the field did not appear"
+}
+# Enter on the field opens the shop; sets kiosk.
+kiosk_oeffnen() {
+  xdotool key Return
+  warte 10 sichtbar "$kiosk_titel" || fehler "Enter did not open the shop"
+  kiosk=$(fenster "$kiosk_titel")
+}
+
+# "Highscoreliste" on screen $1 (the start page unless given); sets liste.
+liste_oeffnen() {
+  klick_auf "${1:-$startseite}" Highscoreliste
+  warte 10 sichtbar Highscoreliste || fehler "the highscore list did not open${1:+ from \"$1\"}"
+  liste=$(fenster Highscoreliste)
+}
+liste_schliessen() {
+  klick_auf Highscoreliste "Zurück zur Startseite"
+  warte 10 weg Highscoreliste || fehler "the highscore list did not close"
+}
+# The list's white name cell of row $1 (0 to 9) shows a name: black text. The
+# cells are named for their design's sample name.
+name_zu_sehen() {
+  local x y w h
+  steuerelement_lesen Highscoreliste Ulvarin $(($1 + 1))
+  read -r x y w h <<<"$rechteck"
+  [ "$(pixelzahl "$liste" "$x" "$y" "$w" "$h" "#000000")" -gt 30 ]
 }
 
 # Xvfb's screen as the file it keeps where xvfb_bildspeicher is set, read by perl
@@ -285,12 +414,15 @@ name_und_monster0() {
 #   bildspeicher jagen S P  moves the monster under the yellow kringlo for S seconds
 #                           or until it has caught P points; prints how often it caught it
 bildspeicher() {
-  local x y w h
+  local x y w h oben gross
   read -r x y w h < <(lage "$feld")
-  perl - "$tmp/Xvfb_screen0" "$x" "$y" "$w" "$h" "$(px 1500)" "$(px 135)" "$@" <<'ENDE'
+  # The monster's top row and size as the field showed: it moves only sideways.
+  steuerelement_lesen "" monster0.svg
+  read -r _ oben _ gross <<<"$rechteck"
+  perl - "$tmp/Xvfb_screen0" "$x" "$y" "$w" "$h" "$oben" "$gross" "$@" <<'ENDE'
 use strict;
 use warnings;
-my ($datei, $x0, $y0, $breite, $hoehe, $gross, $balken, $was, $sekunden, $ziel) = @ARGV;
+my ($datei, $x0, $y0, $breite, $hoehe, $oben, $gross, $was, $sekunden, $ziel) = @ARGV;
 open(my $fb, '<:raw', $datei) or die "$datei: $!\n";
 sysread($fb, my $kopf, 100) == 100 or die "$datei: no XWD header\n";
 my @wort = unpack('N25', $kopf);
@@ -302,7 +434,6 @@ sub zeile {
     sysread($fb, $z, 4 * $breite);
     return $z;
 }
-my $oben = $hoehe - $balken - $gross;  # the monster's top row
 
 # The widest run of columns where three rows across the monster's height all
 # differ from the field's green: a kringlo covers one of them at most.
@@ -371,26 +502,23 @@ ENDE
 # the shop is left with "Tschüss!".
 kaufen() {
   xdotool key Return
-  if ! warte 10 sichtbar "Supermarkt für Balken"; then
+  if ! warte 10 sichtbar "$kiosk_titel"; then
     pause && { foto root level1_vorbei; fehler "level 1 ended before the points bought the bar to stand off the screen"; }
     fehler "Enter did not open the shop"
   fi
-  local kiosk status=0
-  kiosk=$(fenster "Supermarkt für Balken")
-  klick_twips "$kiosk" 9067 5047  # the count of "Balken: 2 Punkte"
+  local status=0
+  klick_auf "$kiosk_titel" 0 5  # the count of "Balken: 2 Punkte", the fifth box (each is "0" at first)
   xdotool key ctrl+a
   xdotool type -- "$1"
-  klick_twips "$kiosk" 7027 1087  # "Kaufen!"
-  entschieden() { sichtbar "Sorry!" || weg "Supermarkt für Balken"; }
+  klick_auf "$kiosk_titel" "Kaufen!"
+  entschieden() { sichtbar "Sorry!" || weg "$kiosk_titel"; }
   warte 10 entschieden || fehler "\"Kaufen!\" with $1 units neither bought nor said \"Sorry!\""
   if sichtbar "Sorry!"; then
-    xdotool windowfocus --sync "$(fenster "Sorry!")"
-    xdotool key Return
-    warte 10 weg "Sorry!" || fehler "\"Sorry!\" did not close"
-    klick_twips "$kiosk" 1147 1087  # "Tschüss!"
+    taste_schliesst "Sorry!" Return
+    klick_auf "$kiosk_titel" "Tschüss!"
     status=1
   fi
-  warte 10 weg "Supermarkt für Balken" || fehler "the shop did not close"
+  warte 10 weg "$kiosk_titel" || fehler "the shop did not close"
   xdotool windowfocus --sync "$feld"
   return "$status"
 }
@@ -407,7 +535,7 @@ am_linken_ende() {
   rechts=${spalten#* }
 }
 
-# From the start page $1: the name $2, monster 0 and a game won, on a screen of
+# From the start page: the name $1, monster 0 and a game won, on a screen of
 # 3200 x 1600 pixels kept as a file (xvfb_groesse=3200x1600 xvfb_bildspeicher=1).
 # Level 2 is spent with the monster wholly off the left edge, where nothing can
 # touch it: kringlos fall straight down from columns inside the window, and a
@@ -424,17 +552,16 @@ am_linken_ende() {
 # Returns as level 2 starts, its 60 seconds running; sets feld.
 auf_sieg_spielen() {
   schritt "name, monster 0, and a game"
-  name_und_monster0 "$1" "$2"
-  klick_twips "$1" 8227 7267
-  feld_da() { feld=$(ohne_titel "$spiel_klasse"); [ -n "$feld" ]; }
-  warte 20 feld_da || fehler "the field did not appear"
+  name_und_monster0 "$1"
+  spiel_beginnen
   [ -s "$tmp/Xvfb_screen0" ] || fehler "no screen file: auf_sieg_spielen needs xvfb_bildspeicher=1"
   xdotool windowfocus --sync "$feld"
   pause() { [ "$(anteil "$feld" 150 395 300 25 "#C04000")" -ge 90 ]; }
 
   schritt "level 1: points from the yellow kringlo, bar until the monster stands off the left edge"
   local rechts einheiten faenge verkauft= gross
-  gross=$(px 1500)
+  steuerelement_lesen "" monster0.svg
+  read -r _ _ gross _ <<<"$rechteck"  # the monster's width, 1500 twips
   while am_linken_ende; [ -n "$rechts" ]; do
     # So much bar that its left end lies 600 twips (three brown kringlos caught
     # before the shop stops the field) beyond the monster's width off the edge,

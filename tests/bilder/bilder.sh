@@ -69,28 +69,26 @@ vergleichen() {
 }
 
 fehlschlaege=()
-for skalierung in 1 1.5 2; do  # px and klick_twips count with it
+for skalierung in 1 1.5 2; do  # px counts with it
   schritt "scale factor $skalierung"
   [ -n "$spiel_pid" ] && kill "$spiel_pid" "$xvfb_pid" && wait "$spiel_pid" "$xvfb_pid" 2>/dev/null || true
-  xvfb_groesse=$(px 15360)x$(px 11520)  # 1024 x 768 logical pixels
-  spiel_starten C.UTF-8 QT_SCALE_FACTOR="$skalierung"
-  warte 20 sichtbar "Das leckerste Kringlospiel" || fehler "the start page did not appear"
-  start=$(fenster "Das leckerste Kringlospiel")
-  name_und_monster0 "$start" Bildpruefer
+  xvfb_groesse=$(px 15360)x$(px 11520)  # 1024 x 768 logical pixels: a screen, no control
+  spiel_mit_startseite C.UTF-8 QT_SCALE_FACTOR="$skalierung"
+  name_und_monster0 Bildpruefer
   read -r x y _ _ < <(lage "$start")
+  # The start page's picture box: the second control there without a name.
+  read -r bx by bw bh < <(steuerelement "$startseite" "" 2)
   sleep 0.5
-  vergleichen startseite $((x + $(px 2040))) $((y + $(px 1440))) "$(px 4455)" "$(px 4455)" ||
+  vergleichen startseite $((x + bx)) $((y + by)) "$bw" "$bh" ||
     fehlschlaege+=("the start page's monster at ${skalierung}x")
 
-  klick_twips "$start" 8227 7267  # "Spiel Beginnen!"
-  feld_da() { feld=$(ohne_titel kringlospiel); [ -n "$feld" ]; }
-  warte 10 feld_da || fehler "the field did not appear"
-  read -r x y _ h < <(lage "$feld")
-  # On the bar (9 pixels) along the bottom edge, at 4800 twips; a falling kringlo
-  # may cross it, so a second look is allowed.
-  oben=$((y + h - $(px 1635)))
-  vergleichen feld $((x + $(px 4800))) "$oben" "$(px 1500)" "$(px 1500)" ||
-    { sleep 0.3; vergleichen feld $((x + $(px 4800))) "$oben" "$(px 1500)" "$(px 1500)"; } ||
+  spiel_beginnen
+  read -r x y _ _ < <(lage "$feld")
+  # On the bar along the bottom edge, where it stands before a key moves it; a
+  # falling kringlo may cross it, so a second look is allowed.
+  read -r bx by bw bh < <(steuerelement "" monster0.svg)
+  vergleichen feld $((x + bx)) $((y + by)) "$bw" "$bh" ||
+    { sleep 0.3; vergleichen feld $((x + bx)) $((y + by)) "$bw" "$bh"; } ||
     fehlschlaege+=("the field's monster at ${skalierung}x")
 done
 

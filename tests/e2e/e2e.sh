@@ -50,21 +50,18 @@ done > "$tmp/spiel/highscore.txt"
 cp -p "$tmp/spiel/highscore.txt" "$tmp/tabelle.txt"
 
 schritt "starting the game under Xvfb${mit_openbox:+ and openbox}, $sprache"
-spiel_starten "$sprache"
-
-warte 20 sichtbar "Das leckerste Kringlospiel" || fehler "the start page did not appear"
-start=$(fenster "Das leckerste Kringlospiel")
+spiel_mit_startseite "$sprache"
 warte 5 fuellt_arbeitsflaeche "$start" ||
   fehler "the start page is not maximized: $(lage "$start"), frame $(rahmen "$start"), work area $(arbeitsflaeche)"
-# Magenta background right of the name box and above "Spiel Beginnen!".
-startseite_zu_sehen() { [ "$(anteil "$start" 640 50 80 330 "#FF00FF")" -ge 95 ]; }
 warte 10 startseite_zu_sehen || fehler "the start page does not show its background"
 # The program's icon comes just after the first frame, and with every later window.
 # (Read whole: grep -q leaving early would break xprop's pipe, a failure under pipefail.)
 symbol_da() { [[ "$(xprop -id "$1" _NET_WM_ICON 2>/dev/null)" == *"Icon ("* ]]; }
 warte 5 symbol_da "$start" || fehler "the start page has no icon"
 # A button's face is its design colour, flat: "Highscoreliste" (#00C000) less its edge and caption.
-[ "$(anteil "$start" 179 483 163 27 "#00C000")" -ge 75 ] || fehler "the button \"Highscoreliste\" is not flat #00C000"
+read -r x y w h < <(steuerelement "$startseite" Highscoreliste)
+[ "$(anteil "$start" $((x + 3)) $((y + 3)) $((w - 6)) $((h - 6)) "#00C000")" -ge 75 ] ||
+  fehler "the button \"Highscoreliste\" is not flat #00C000"
 
 # Restored (un-maximized), window $1 has the client size $2 x $3 and its title bar on the screen.
 wiederhergestellt() {
@@ -83,85 +80,70 @@ if [ -n "$mit_openbox" ]; then
   warte 5 fuellt_arbeitsflaeche "$start" || fehler "the start page did not maximize again"
 fi
 
-# A message box with this title opens; OK closes it.
-meldung() {
-  warte 10 sichtbar "$1" || fehler "no message box \"$1\""
-  local box
-  box=$(fenster "$1")
-  xdotool windowfocus --sync "$box"
-  xdotool key Return
-  warte 10 weg "$1" || fehler "the message box \"$1\" did not close"
-}
-
+# A message box's OK is its only button: Enter presses it.
 schritt "\"Spiel Beginnen!\" without a name"
-klick_twips "$start" 8227 7267  # "Spiel Beginnen!"
-meldung "KEIN NAME"
+klick_auf "$startseite" "Spiel Beginnen!"
+taste_schliesst "KEIN NAME" Return
 weg "KEIN MONSTER!" || fehler "the monster was checked before the name"
 
 schritt "with a name but no monster"
-klick_twips "$start" 5527 727  # the name box
-xdotool windowfocus --sync "$start"  # a window manager would give the clicked window the keyboard
-xdotool type --delay 20 "Kringlotester"
-klick_twips "$start" 8227 7267
-meldung "KEIN MONSTER!"
+name_eingeben Kringlotester
+klick_auf "$startseite" "Spiel Beginnen!"
+taste_schliesst "KEIN MONSTER!" Return
 
 schritt "choosing monster 0"
-klick_twips "$start" 2587 6847  # "Monsterauswahl"
-warte 10 sichtbar "Monsterauswahl" || fehler "the monster choice did not open"
-wahl=$(fenster "Monsterauswahl")
+monsterwahl_oeffnen
 read -r _ _ w h < <(lage "$wahl")
 [ "$w,$h" = "751,525" ] || fehler "the monster choice is ${w}x$h, not its design size"
 symbol_da "$wahl" || fehler "the monster choice has no icon"
-klick_twips "$wahl" 1290 3870  # monster(0)
+klick_auf Monsterauswahl monster0.svg
 # Its frame: yellow, 5 pixels wide, at 120 twips left of the picture.
 rahmen_gelb() { [ "$(anteil "$wahl" 8 200 5 100 "#FFFF00")" -ge 95 ]; }
 warte 5 rahmen_gelb || fehler "no yellow frame round monster 0"
-klick_twips "$wahl" 1747 5467  # "Den nehm ich!"
+klick_auf Monsterauswahl "Den nehm ich!"
 warte 10 weg "Monsterauswahl" || fehler "the monster choice did not close"
-# The start page shows the picture where it was empty magenta.
-monster0_gezeigt() { [ "$(anteil "$start" 136 96 297 297 "#FF00FF")" -le 5 ]; }
+# The start page shows the picture where it was empty magenta: its picture box,
+# the second control there without a name.
+monster0_gezeigt() {
+  steuerelement_lesen "$startseite" "" 2
+  read -r x y w h <<<"$rechteck"
+  [ "$(anteil "$start" "$x" "$y" "$w" "$h" "#FF00FF")" -le 5 ]
+}
 monster0_gezeigt || fehler "the start page does not show the chosen monster"
 foto "$start" startseite
 
 if [ -n "$mit_openbox" ]; then
   schritt "the close boxes of the monster choice and the instructions"
-  klick_twips "$start" 2587 6847
-  warte 10 sichtbar "Monsterauswahl" || fehler "the monster choice did not open again"
-  wahl=$(fenster "Monsterauswahl")
-  klick_twips "$wahl" 4387 3870  # monster(2), not taken
+  monsterwahl_oeffnen
+  klick_auf Monsterauswahl monster2.svg  # framed, not taken
   schliessknopf "$wahl"
   warte 10 weg "Monsterauswahl" || fehler "the close box did not close the monster choice"
   monster0_gezeigt || fehler "closing the monster choice changed the chosen monster"
-  klick_twips "$start" 1267 7447  # "Anleitung"
+  klick_auf "$startseite" Anleitung
   warte 10 sichtbar "Anleitung" || fehler "the instructions did not open"
   schliessknopf "$(fenster Anleitung)"
   warte 10 weg "Anleitung" || fehler "the close box did not close the instructions"
 fi
 
 schritt "the highscore list: no title bar, not in the task bar"
-klick_twips "$start" 3907 7447  # "Highscoreliste"
-warte 10 sichtbar "Highscoreliste" || fehler "the highscore list did not open"
-liste=$(fenster Highscoreliste)
+liste_oeffnen
 nicht_in_taskleiste "$liste" || fehler "the highscore list is in the task bar: $(zustand "$liste")"
 [ "$(rahmen "$liste")" = "0 0 0 0" ] || fehler "the highscore list has a frame: $(rahmen "$liste")"
-klick_twips "$liste" 8227 8527  # "Zurück zur Startseite"
-warte 10 weg "Highscoreliste" || fehler "the highscore list did not close"
+liste_schliessen
 
 # Starts a game and sets feld, breite and hoehe once the green field covers the work area.
-spiel_beginnen() {
-  klick_twips "$start" 8227 7267
-  warte 10 feld_da || fehler "the field did not appear"
+spiel_beginnen_und_pruefen() {
+  spiel_beginnen
   warte 5 fuellt_arbeitsflaeche "$feld" ||
     fehler "the field does not cover the work area: $(lage "$feld"), frame $(rahmen "$feld"), work area $(arbeitsflaeche)"
   [ "$(rahmen "$feld")" = "0 0 0 0" ] || fehler "the field has a frame or title bar: $(rahmen "$feld")"
   read -r _ _ breite hoehe < <(lage "$feld")
   warte 10 feld_zu_sehen || fehler "the green field did not appear"
 }
-feld_da() { feld=$(ohne_titel "$spiel_klasse"); [ -n "$feld" ]; }
 feld_zu_sehen() { [ "$(anteil "$feld" $((breite / 4)) $((hoehe / 4)) $((breite / 2)) $((hoehe / 2)) "#00FF00")" -ge 80 ]; }
 
 schritt "starting a game"
-spiel_beginnen
+spiel_beginnen_und_pruefen
 # The bar: 135 twips (9 pixels) high on the bottom edge, nothing of it above. Brown
 # kringlos shorten it at both ends while the game runs, so only its middle half is sure.
 balken_unten() {
@@ -201,10 +183,8 @@ if [ -n "$mit_openbox" ]; then
 fi
 
 # Enter on the field opens the shop; sets kiosk once its blue background shows.
-kiosk_oeffnen() {
-  xdotool key Return
-  warte 10 sichtbar "Supermarkt für Balken" || fehler "Enter did not open the shop"
-  kiosk=$(fenster "Supermarkt für Balken")
+kiosk_oeffnen_und_pruefen() {
+  kiosk_oeffnen
   warte 5 fuellt_arbeitsflaeche "$kiosk" ||
     fehler "the shop is not maximized: $(lage "$kiosk"), frame $(rahmen "$kiosk"), work area $(arbeitsflaeche)"
   warte 5 kiosk_zu_sehen || fehler "the shop does not show its blue background"
@@ -222,7 +202,7 @@ zentriert() {
 }
 
 schritt "Enter opens the shop"
-kiosk_oeffnen
+kiosk_oeffnen_und_pruefen
 foto "$kiosk" kiosk
 if [ -n "$mit_openbox" ]; then
   schritt "restoring the shop"
@@ -236,7 +216,7 @@ if [ -n "$mit_openbox" ]; then
   read -r l _ _ _ < <(rahmen "$kiosk")
   [ "$(anteil "$feld" 0 0 $((x - l)) "$hoehe" "#00FF00")" -ge 60 ] || fehler "the field does not show around the restored shop"
 fi
-klick_twips "$kiosk" 1147 1087  # "Tschüss!"
+klick_auf "$kiosk_titel" "Tschüss!"
 warte 10 weg "Supermarkt für Balken" || fehler "the shop did not close after \"Tschüss!\""
 warte 5 feld_zu_sehen || fehler "the field is not back after the shop"
 
@@ -244,7 +224,7 @@ warte 5 feld_zu_sehen || fehler "the field is not back after the shop"
 # window (Alt+F4, the same request from openbox, does): left to a real Windows.
 if [ -n "$mit_openbox" ] && [ -z "${WINEPREFIX:-}" ]; then
   schritt "the shop's close box"
-  kiosk_oeffnen
+  kiosk_oeffnen_und_pruefen
   schliessknopf "$kiosk"
   warte 10 weg "Supermarkt für Balken" || fehler "the close box did not close the shop"
   warte 5 feld_zu_sehen || fehler "the field is not back after closing the shop"
@@ -258,10 +238,10 @@ xdotool key Escape
 warte 10 startseite_zu_sehen || fehler "Escape did not bring the start page back"
 
 schritt "a lost game: selling the bar down to a monster's width"
-spiel_beginnen
+spiel_beginnen_und_pruefen
 # The bar's width in twips, from its pixels, before the shop covers the field.
 balken=$(($(pixelzahl "$feld" 0 $((hoehe - 4)) "$breite" 1 "#C00000") * 15))
-kiosk_oeffnen
+kiosk_oeffnen_und_pruefen
 # Sell k points of bar (200 twips each), leaving about 1700 twips: more than the
 # monster's 1500, so that the next brown kringlo it catches loses the game. The
 # counts of the five offers (50, 25, 10, 5 and 2 points) make up -k.
@@ -270,14 +250,13 @@ rest=$((k % 25 % 10))
 fuenf=$((rest % 2))
 zwei=$(((rest - 5 * fuenf) / 2))
 zaehlen=($((-k / 50)) $((-(k % 50) / 25)) $((-(k % 25) / 10)) $((-fuenf)) $((-zwei)))
-i=0
-for oben_twips in 1920 2640 3360 4080 4800; do
-  klick_twips "$kiosk" 9067 $((oben_twips + 247))
+# The count boxes are named "0" for what they show at first, one to a row.
+for i in 0 1 2 3 4; do
+  klick_auf "$kiosk_titel" 0 $((i + 1))
   xdotool key ctrl+a
   xdotool type -- "${zaehlen[$i]}"
-  i=$((i + 1))
 done
-klick_twips "$kiosk" 7027 1087  # "Kaufen!"
+klick_auf "$kiosk_titel" "Kaufen!"
 warte 10 weg "Supermarkt für Balken" || fehler "the shop did not close after selling the bar"
 warte 60 sichtbar "Game Over!" || fehler "no Game Over screen (bar ${balken} twips, sold ${k} points)"
 ende=$(fenster "Game Over!")
@@ -290,12 +269,14 @@ if [ -z "${WINEPREFIX:-}" ]; then
 fi
 rot() { [ "$(anteil "$ende" 10 40 50 20 "#FF0000")" -ge 95 ]; }
 warte 5 rot || { foto root gameover; fehler "Game Over does not show its red background"; }
-# Under Wine the window carries Wine's own title bar above the client area.
+# Under Wine the window carries Wine's own title bar above the client area,
+# which the program's places do not count: "Ende" is clicked below it.
 kopf=0
 if [ -n "${WINEPREFIX:-}" ]; then
   kopf=$(schirm "$ende" 5 0 1 60 | convert ppm:- -depth 8 txt:- | awk -F'[,:]' '/#FF0000/ { print $2; exit }')
 fi
-klick "$ende" $((3187 / 15)) $((4687 / 15 + ${kopf:-0}))  # "Ende"
+read -r x y w h < <(steuerelement "Game Over!" Ende)
+klick "$ende" $((x + w / 2)) $((y + h / 2 + ${kopf:-0}))
 warte 10 weg "Game Over!" || fehler "\"Ende\" did not close Game Over"
 warte 10 startseite_zu_sehen || fehler "the start page is not back after Game Over"
 
@@ -314,7 +295,7 @@ if [ -n "$mit_openbox" ]; then
   [ "$status" -eq 0 ] || fehler "the game ended with status $status"
 else
   schritt "\"Spiel verlassen\""
-  spiel_verlassen "$start"
+  spiel_verlassen
 fi
 
 echo "PASSED: start page checks, monster choice, highscore list, field, monster step, shop, Escape, Game Over, leaving${mit_openbox:+, under openbox}"

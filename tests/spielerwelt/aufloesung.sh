@@ -29,14 +29,11 @@ spielplatz aufloesung "$programm"
 schritt "starting the game on Xorg${mit_openbox:+ and openbox}"
 spiel_starten C.UTF-8
 xrandr -s 1024x768
-warte 20 sichtbar "Das leckerste Kringlospiel" || fehler "the start page did not appear"
-start=$(fenster "Das leckerste Kringlospiel")
+startseite_abwarten
 
 schritt "a name, a monster, a game"
-name_und_monster0 "$start" Kringlotester
-klick_twips "$start" 8227 7267  # "Spiel Beginnen!"
-warte 10 test -n "$(ohne_titel kringlospiel)" || fehler "the field did not appear"
-feld=$(ohne_titel kringlospiel)
+name_und_monster0 Kringlotester
+spiel_beginnen
 warte 10 fuellt_arbeitsflaeche "$feld" || fehler "the field does not fill the screen: $(lage "$feld")"
 
 # The bar (dark red) in the lowest 40 rows of the screen, where a player sees it.
@@ -62,5 +59,5 @@ warte 10 test "$(bildschirm)" = "800,600" || fehler "xrandr did not change the s
 xdotool windowfocus --sync "$feld"
 xdotool key Escape
 warte 10 fuellt_arbeitsflaeche "$start" || fehler "the start page does not fit: $(lage "$start")"
-spiel_verlassen "$start"
+spiel_verlassen
 echo "PASSED: field and start page follow the screen's size${mit_openbox:+, under openbox}"

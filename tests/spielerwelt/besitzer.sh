@@ -24,10 +24,7 @@ befehle_da "${befehle[@]}"
 spielplatz besitzer "$programm"
 
 schritt "starting the game under Xvfb${mit_openbox:+ and openbox}"
-spiel_starten C.UTF-8
-warte 20 sichtbar "Das leckerste Kringlospiel" || fehler "the start page did not appear"
-start=$(fenster "Das leckerste Kringlospiel")
-startseite_zu_sehen() { [ "$(anteil root 720 50 280 330 "#FF00FF")" -ge 95 ]; }
+spiel_mit_startseite C.UTF-8
 warte 10 startseite_zu_sehen || fehler "the start page does not show"
 
 # The window that WM_TRANSIENT_FOR of window $1 names, in decimal; empty for none.
@@ -43,20 +40,13 @@ gehoert_zu() {
   warte 5 test "$(besitzer "$(fenster "$1")")" = "$2" ||
     fehler "\"$1\" is transient for \"$(besitzer "$(fenster "$1")")\", not for its owner $2"
 }
-# Key $2 on the window titled $1, which must close.
-taste_schliesst() {
-  xdotool windowfocus --sync "$(fenster "$1")"
-  xdotool key "$2"
-  warte 5 weg "$1" || fehler "$2 did not close \"$1\""
-}
 
 schritt "a double click on \"Zurück zur Startseite\" leaves the player on the start page"
-klick_twips "$start" 3907 7447  # "Highscoreliste"
-warte 10 sichtbar Highscoreliste || fehler "the highscore list did not open"
-liste=$(fenster Highscoreliste)
+liste_oeffnen
 read -r x y _ _ < <(lage "$liste")
+read -r bx by bw bh < <(steuerelement Highscoreliste "Zurück zur Startseite")
 # "Zurück zur Startseite", over "Spiel Beginnen!" where the list opens at the corner.
-xdotool mousemove $((x + 8227 / 15)) $((y + 8527 / 15)) click --repeat 2 --delay 150 1
+xdotool mousemove $((x + bx + bw / 2)) $((y + by + bh / 2)) click --repeat 2 --delay 150 1
 warte 5 weg Highscoreliste || fehler "the double click did not close the list"
 sleep 1.5
 sichtbar "KEIN NAME" && fehler "the second click went to \"Spiel Beginnen!\" below"
@@ -64,7 +54,7 @@ sichtbar "KEIN NAME" && fehler "the second click went to \"Spiel Beginnen!\" bel
 startseite_zu_sehen || fehler "the start page does not show"
 
 schritt "the list, the monster choice and a message box belong to the start page"
-klick_twips "$start" 3907 7447  # "Highscoreliste"
+klick_auf "$startseite" Highscoreliste
 gehoert_zu Highscoreliste "$start"
 if [ -n "$mit_openbox" ]; then
   schritt "\"show desktop\", then the start page raised as a task bar does: the list comes back with it"
@@ -76,20 +66,18 @@ if [ -n "$mit_openbox" ]; then
   foto root desktop-zurueck
 fi
 taste_schliesst Highscoreliste Return
-klick_twips "$start" 2587 6847  # "Monsterauswahl"
+klick_auf "$startseite" Monsterauswahl
 gehoert_zu Monsterauswahl "$start"
-wahl=$(fenster Monsterauswahl)
-klick_twips "$wahl" 1290 3870  # monster(0)
+klick_auf Monsterauswahl monster0.svg
 sleep 0.3
-klick_twips "$wahl" 1747 5467  # "Den nehm ich!"
+klick_auf Monsterauswahl "Den nehm ich!"
 warte 5 weg Monsterauswahl || fehler "the monster choice did not close"
-klick_twips "$start" 8227 7267  # "Spiel Beginnen!" without a name
+klick_auf "$startseite" "Spiel Beginnen!"  # without a name
 gehoert_zu "KEIN NAME" "$start"
 taste_schliesst "KEIN NAME" Return
 
 schritt "Space held on the list's button: it closes once, when let go"
-klick_twips "$start" 3907 7447  # "Highscoreliste"
-warte 10 sichtbar Highscoreliste || fehler "the highscore list did not open"
+liste_oeffnen
 xdotool windowfocus --sync "$(fenster Highscoreliste)"
 xdotool keydown space
 for _ in $(seq 30); do  # far longer than the keyboard's delay: many repeats
@@ -103,5 +91,5 @@ sichtbar Highscoreliste && fehler "the list opened again"
 startseite_zu_sehen || fehler "the start page does not show"
 
 schritt "\"Spiel verlassen\""
-spiel_verlassen "$start"
+spiel_verlassen
 echo "PASSED: owners of modal screens and boxes, a double click over the start page, Space held${mit_openbox:+, under openbox}"

@@ -27,10 +27,8 @@ cp -p "$tmp/spiel/highscore.txt" "$tmp/tabelle.txt"
 mkdir "$tmp/spiel/highscore.txt.lock"
 
 schritt "starting the game under Xvfb${mit_openbox:+ and openbox}"
-spiel_starten C.UTF-8
-warte 30 sichtbar "Das leckerste Kringlospiel" || fehler "the start page did not appear"
-start=$(fenster "Das leckerste Kringlospiel")
-auf_sieg_spielen "$start" Siegerin
+spiel_mit_startseite C.UTF-8
+auf_sieg_spielen Siegerin
 schritt "the end of level 2: the box comes at once"
 # Level 2 lasts 60 seconds; a save that waited for the lock would come 10 seconds later.
 if ! warte 66 sichtbar "NICHT GESPEICHERT!"; then
@@ -38,15 +36,14 @@ if ! warte 66 sichtbar "NICHT GESPEICHERT!"; then
   sichtbar "Game Over!" && fehler "the game was lost in level 2, though the monster stood off the screen"
   fehler "no \"NICHT GESPEICHERT!\" in time"
 fi
-xdotool windowfocus --sync "$(fenster "NICHT GESPEICHERT!")"
-xdotool key Return
+taste_schliesst "NICHT GESPEICHERT!" Return
 warte 10 sichtbar "Endlich geschafft" || fehler "no won screen after the box"
 cmp -s "$tmp/spiel/highscore.txt" "$tmp/tabelle.txt" || fehler "the table changed"
 [ -d "$tmp/spiel/highscore.txt.lock" ] && [ -z "$(ls -A "$tmp/spiel/highscore.txt.lock")" ] ||
   fehler "the directory at the lock's place changed"
 [ "$(ls -A "$tmp/spiel" | sort | tr '\n' ' ')" = "highscore.txt highscore.txt.lock kringlospiel " ] ||
   fehler "something was written beside the table: $(ls -A "$tmp/spiel")"
-klick_twips "$(fenster "Endlich geschafft")" 6967 4267  # "Zur Startseite"
+klick_auf "Endlich geschafft" "Zur Startseite"
 warte 10 weg "Endlich geschafft" || fehler "the won screen did not close"
-spiel_verlassen "$start"
+spiel_verlassen
 echo "PASSED: \"NICHT GESPEICHERT!\" at the end of level 2, nothing written${mit_openbox:+, under openbox}"

@@ -24,49 +24,34 @@ befehle_da "${befehle[@]}"
 spielplatz spielerwelt "$programm"
 
 schritt "starting the game under Xvfb${mit_openbox:+ and openbox}"
-spiel_starten C.UTF-8
-warte 20 sichtbar "Das leckerste Kringlospiel" || fehler "the start page did not appear"
-start=$(fenster "Das leckerste Kringlospiel")
-startseite_zu_sehen() { [ "$(anteil root 720 50 280 330 "#FF00FF")" -ge 95 ]; }
+spiel_mit_startseite C.UTF-8
 warte 10 startseite_zu_sehen || fehler "the start page does not show"
 lebt() { beendet "$spiel_pid" && fehler "the program ended"; true; }
 
-# Key $2 goes to the window titled $1, which must close.
-taste_schliesst() {
-  warte 10 sichtbar "$1" || fehler "\"$1\" did not open"
-  xdotool windowfocus --sync "$(fenster "$1")"
-  xdotool key "$2"
-  warte 5 weg "$1" || fehler "$2 did not close \"$1\""
-}
-
 schritt "Enter and Space press the highscore list's button"
 for taste in Return space; do
-  klick_twips "$start" 3907 7447  # "Highscoreliste"
+  klick_auf "$startseite" Highscoreliste
   taste_schliesst Highscoreliste "$taste"
 done
 
 schritt "Tab leaves the instructions' text box, Enter then presses \"Zur Startseite\""
-klick_twips "$start" 1267 7447  # "Anleitung"
+klick_auf "$startseite" Anleitung
 warte 10 sichtbar Anleitung || fehler "the instructions did not open"
 xdotool windowfocus --sync "$(fenster Anleitung)"
 xdotool key Tab
 taste_schliesst Anleitung Return
 
 schritt "a name, a monster, a game"
-name_und_monster0 "$start" Kringlotester
+name_und_monster0 Kringlotester
 
 # From the start page to the shop of a fresh game; sets kiosk.
 zum_kiosk() {
-  klick_twips "$start" 8227 7267  # "Spiel Beginnen!"
-  warte 10 test -n "$(ohne_titel "$spiel_klasse")" || fehler "the field did not appear"
-  feld=$(ohne_titel "$spiel_klasse")
+  spiel_beginnen
   xdotool windowfocus --sync "$feld"
-  xdotool key Return
-  warte 10 sichtbar "Supermarkt für Balken" || fehler "Enter did not open the shop"
-  kiosk=$(fenster "Supermarkt für Balken")
+  kiosk_oeffnen
   # Three times "Balken: 50 Punkte": more than a few seconds of play can pay.
-  for _ in 1 2 3; do klick_twips "$kiosk" 4747 2167; done
-  klick_twips "$kiosk" 1147 1087  # "Tschüss!": the cart drives off
+  for _ in 1 2 3; do klick_auf "$kiosk_titel" "Balken: 50 Punkte"; done
+  klick_auf "$kiosk_titel" "Tschüss!"  # the cart drives off
 }
 # Escape on the field brings the start page back.
 zur_startseite() {
@@ -78,7 +63,7 @@ zur_startseite() {
 
 schritt "\"Kaufen!\" right after \"Tschüss!\": \"Sorry!\" stays while the shop drives off"
 zum_kiosk
-klick_twips "$kiosk" 7027 1087  # "Kaufen!"
+klick_auf "$kiosk_titel" "Kaufen!"
 warte 5 sichtbar "Sorry!" || fehler "no \"Sorry!\" box"
 warte 10 weg "Supermarkt für Balken" || fehler "the shop did not drive off under the box"
 lebt
@@ -103,12 +88,12 @@ lebt
 sleep 0.5
 sichtbar "Sorry!" && taste_schliesst "Sorry!" Return
 if sichtbar "Supermarkt für Balken"; then
-  klick_twips "$(fenster "Supermarkt für Balken")" 1147 1087  # "Tschüss!"
+  klick_auf "$kiosk_titel" "Tschüss!"
   warte 10 weg "Supermarkt für Balken" || fehler "the shop did not close"
 fi
 lebt
 zur_startseite
 
 schritt "\"Spiel verlassen\""
-spiel_verlassen "$start"
+spiel_verlassen
 echo "PASSED: list and instructions by keyboard, \"Sorry!\" over a closing shop, Enter held on \"Kaufen!\""

@@ -28,9 +28,7 @@ befehle_da "${befehle[@]}"
 spielplatz verdeckt "$programm"
 
 schritt "starting the game under Xvfb${mit_openbox:+ and openbox}"
-spiel_starten C.UTF-8
-warte 20 sichtbar "Das leckerste Kringlospiel" || fehler "the start page did not appear"
-start=$(fenster "Das leckerste Kringlospiel")
+spiel_mit_startseite C.UTF-8
 IFS=, read -r breite hoehe < <(bildschirm)
 
 # How many pictures of nearly the whole screen the game shares with the X server
@@ -85,25 +83,23 @@ $(cat "$tmp/folge")"
 warte 10 bilder_sind 1 || fehler "the start page alone holds $(bilder) full-screen pictures, not 1"
 
 schritt "a name and monster 0"
-name_und_monster0 "$start" Kringlotester
-klick_twips "$start" 13500 9750  # on the page itself, which has the focus once the game starts
+name_und_monster0 Kringlotester
+# A spot on the page itself, which has the focus once the game starts: no
+# control is there, so the place is the page's own, in twips.
+klick_twips "$start" 13500 9750
 warte 5 hat_tastatur "$start" || fehler "the start page does not have the keyboard"
 sleep 0.5
 import -silent -window root "$tmp/startseite.png"
 
 schritt "the field covers the start page"
-klick_twips "$start" 8227 7267  # "Spiel Beginnen!"
-feld_da() { feld=$(ohne_titel kringlospiel); [ -n "$feld" ]; }
-warte 10 feld_da || fehler "the field did not appear"
+spiel_beginnen
 feld_zu_sehen() { [ "$(anteil "$feld" $((breite / 4)) $((hoehe / 4)) $((breite / 2)) $((hoehe / 2)) "#00FF00")" -ge 80 ]; }
 warte 10 feld_zu_sehen || fehler "the green field did not appear"
 warte 10 bilder_sind 1 || fehler "the field over the start page: $(bilder) full-screen pictures, not 1"
 import -silent -window root "$tmp/feld.png"
 
 schritt "the shop covers the field"
-xdotool key Return
-warte 10 sichtbar "Supermarkt für Balken" || fehler "Enter did not open the shop"
-kiosk=$(fenster "Supermarkt für Balken")
+kiosk_oeffnen
 warte 5 fuellt_arbeitsflaeche "$kiosk" || fehler "the shop is not maximized"
 warte 10 bilder_sind 1 || { befund; fehler "the shop over the field: $(bilder) full-screen pictures, not 1"; }
 
@@ -123,7 +119,7 @@ if [ -n "$mit_openbox" ]; then
 fi
 
 schritt "the shop goes: the field at once"
-ohne_zwischenbild "$tmp/feld.png" "$kiosk" --bewegt klick_twips "$kiosk" 1147 1087  # "Tschüss!"
+ohne_zwischenbild "$tmp/feld.png" "$kiosk" --bewegt klick_auf "$kiosk_titel" "Tschüss!"
 warte 10 weg "Supermarkt für Balken" || fehler "the shop did not close"
 warte 5 hat_tastatur "$feld" || fehler "the field does not have the keyboard after the shop"
 warte 10 bilder_sind 1 || fehler "the field after the shop: $(bilder) full-screen pictures, not 1"
