@@ -17,6 +17,7 @@ source "$hier/wine_umgebung.sh"
 installer=$(realpath "$1")
 befehle_da Xvfb xdotool import convert setpriv xwininfo
 spielplatz installer ""
+spiel_klasse=kringlospiel.exe
 # Wine as a player without rights to anything of root's: Program Files can
 # then be made read-only for the game as Windows keeps it for players.
 spieler=nobody
@@ -71,20 +72,19 @@ cp "$tmp/zehn.txt" "$ziel/highscore.txt"
 chmod -R a-w "$ziel"
 
 schritt "the installed game, started as a player"
-als_spieler "$wine64" "C:\\Program Files\\Kringlospiel\\kringlospiel.exe" >"$tmp/spiel.log" 2>&1 &
+# Where the game says its controls lie: a file the player may write, by its Windows name.
+steuerelemente_datei=$tmp/steuerelemente.txt
+install -o "$uid" -g "$gid" -m 644 /dev/null "$steuerelemente_datei"
+als_spieler KRINGLO_STEUERELEMENTE="$(windows_pfad "$steuerelemente_datei")" \
+  "$wine64" "C:\\Program Files\\Kringlospiel\\kringlospiel.exe" >"$tmp/spiel.log" 2>&1 &
 spiel_pid=$!
 spiel_log=$tmp/spiel.log
-warte 60 sichtbar "Das leckerste Kringlospiel" || fehler "the start page did not appear"
-start=$(fenster "Das leckerste Kringlospiel")
-name_zu_sehen() { [ "$(pixelzahl "$liste" 88 $((16 + 48 * $1)) 345 33 "#000000")" -gt 30 ]; }
+startseite_abwarten
 liste_zeigen() {
-  klick_twips "$start" 3907 7447  # "Highscoreliste"
-  warte 10 sichtbar Highscoreliste || fehler "the highscore list did not open"
-  liste=$(fenster Highscoreliste)
+  liste_oeffnen
   warte 5 name_zu_sehen 0 || fehler "the list shows no name in its first row"
   "$@"
-  klick_twips "$liste" 8227 8527  # "Zurück zur Startseite"
-  warte 10 weg Highscoreliste || fehler "the highscore list did not close"
+  liste_schliessen
 }
 letzte_zeile_voll() { name_zu_sehen 9 || fehler "without an own table the list does not show the one next to the program"; }
 letzte_zeile_leer() { ! name_zu_sehen 9 || fehler "the list shows the table next to the program, not the player's own"; }
@@ -93,7 +93,7 @@ eigene="$laufwerk/users/$spieler/AppData/Roaming/kringlospiel/kringlospiel"
 install -d -o "$uid" -g "$gid" "$(dirname "$eigene")" "$eigene"
 install -o "$uid" -g "$gid" -m 644 "$tmp/fuenf.txt" "$eigene/highscore.txt"
 liste_zeigen letzte_zeile_leer
-spiel_verlassen "$start"
+spiel_verlassen
 cmp -s "$ziel/highscore.txt" "$tmp/zehn.txt" || fehler "the table next to the program changed"
 
 schritt "uninstalling silently"

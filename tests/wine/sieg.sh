@@ -32,19 +32,21 @@ tabelle() {
 namen=("Jürgen" "Björn" "Käthe" "Grüße" "Ölaf" "Änne" "Übermut" "Maß" "Zoë" "André")
 tabelle "${namen[@]}" | iconv -f UTF-8 -t WINDOWS-1252 >"$tmp/spiel/highscore.txt"
 
-spiel_starten C.UTF-8
-warte 30 sichtbar "Das leckerste Kringlospiel" || fehler "the start page did not appear"
-start=$(fenster "Das leckerste Kringlospiel")
+spiel_mit_startseite C.UTF-8
 
-# The list's names column as the screen shows it.
+# The list's names column, from its first name cell to the bottom of its tenth
+# (named for their design's sample name), as the screen shows it; into $1.
+namensspalte() {
+  local x y w h unten
+  read -r x y w _ < <(steuerelement Highscoreliste Ulvarin 1)
+  read -r _ unten _ h < <(steuerelement Highscoreliste Ulvarin 10)
+  schirm "$liste" "$x" "$y" "$w" $((unten + h - y)) >"$1"
+}
 namen_zeigen() {
-  klick_twips "$start" 3907 7447  # "Highscoreliste"
-  warte 10 sichtbar "Highscoreliste" || fehler "the highscore list did not open"
-  liste=$(fenster Highscoreliste)
+  liste_oeffnen
   sleep 1
-  schirm "$liste" 88 16 345 528 >"$tmp/$1.ppm"
-  klick_twips "$liste" 8227 8527  # "Zurück zur Startseite"
-  warte 10 weg "Highscoreliste" || fehler "the highscore list did not close"
+  namensspalte "$tmp/$1.ppm"
+  liste_schliessen
 }
 schritt "the list of a Windows-1252 table shows the names as the same table in UTF-8 does"
 namen_zeigen windows
@@ -57,7 +59,7 @@ cmp -s "$tmp/windows.ppm" "$tmp/utf8.ppm" || fehler "the Windows-1252 table's na
 cmp -s "$tmp/utf8.ppm" "$tmp/ohne_umlaute.ppm" && fehler "the list shows names with and without umlauts alike"
 cp "$tmp/windows.txt" "$tmp/spiel/highscore.txt"
 
-auf_sieg_spielen "$start" Siegerin
+auf_sieg_spielen Siegerin
 if ! warte 90 sichtbar "Endlich geschafft"; then
   foto root verloren
   sichtbar "Game Over!" && fehler "the game was lost in level 2, though the monster stood off the screen"
@@ -79,20 +81,15 @@ alt=$(iconv -f WINDOWS-1252 -t UTF-8 "$tmp/windows.txt" | tr -d '\r')
 [ -z "$(find "$datenverzeichnis" -type f 2>/dev/null)" ] || fehler "the table went to the data directory"
 
 schritt "the list shows the new entry"
-gewonnen=$(fenster "Endlich geschafft")
-klick_twips "$gewonnen" 3847 4267  # "Highscoreliste"
-warte 10 sichtbar "Highscoreliste" || fehler "the highscore list did not open from the won screen"
-liste=$(fenster Highscoreliste)
+liste_oeffnen "Endlich geschafft"
 sleep 1
-schirm "$liste" 88 16 345 528 >"$tmp/danach.ppm"
+namensspalte "$tmp/danach.ppm"
 cmp -s "$tmp/danach.ppm" "$tmp/windows.ppm" && fehler "the list does not show the new entry"
 foto "$liste" liste
-klick_twips "$liste" 8227 8527
-warte 10 weg "Highscoreliste" || fehler "the highscore list did not close"
+liste_schliessen
 schritt "\"Spiel verlassen\""
 # The field closes itself once the list is gone; the start page is then in front.
-kein_feld() { [ -z "$(ohne_titel "$spiel_klasse")" ]; }
 warte 10 kein_feld || fehler "the field did not close after the won game"
 sleep 1
-spiel_verlassen "$start"
+spiel_verlassen
 echo "PASSED: a Windows-1252 table listed, a game won with $punkte points in place $platz, the table kept its code page and line ends"
