@@ -4,7 +4,9 @@
 
 #include "highscore/highscoreliste.h"
 
+#include "highscore/zeichensatz.h"
 #include "program.h"
+#include "tk/screen.h"
 #include "tk/zahlen.h"
 
 namespace {
@@ -36,11 +38,16 @@ Highscoreliste::Highscoreliste(Program& program)
 }
 
 void Highscoreliste::Load() {
-    program.module1.HighscoreLesen();
+    Module1& tabelle = program.module1;
+    tabelle.HighscoreLesen();
     for (int i = 0; i < 10; ++i) {
-        Spielername[i].Caption = program.module1.Namen[static_cast<size_t>(i)];
-        Punkte[i].Caption = tk::ZahlText(program.module1.Punktzahlen[static_cast<size_t>(i)]);  // "0" for an empty place
+        const auto platz = static_cast<size_t>(i);
+        Spielername[i].Caption = Anzeigetext(tabelle.Namen[platz]);
+        // "0" for an empty place; nothing where the table could not be read.
+        Punkte[i].Caption = tabelle.TabelleLesbar ? tk::ZahlText(tabelle.Punktzahlen[platz]) : "";
     }
+    if (!tabelle.TabelleLesbar)
+        tk::Meldung("Die Highscoreliste kann gerade nicht gelesen werden. Sie bleibt, wie sie ist.", "Highscoreliste");
 }
 
 void Highscoreliste::Weg_Damit_Click() { unload(); }

@@ -36,29 +36,41 @@ std::string Module1::Ablage() const {
     return eigenes + "/" + Dateiname;
 }
 
-// Empty when there is no file: a table of empty places.
-std::string Module1::Inhalt(const std::string& ablage) const {
-    std::optional<std::string> inhalt = tk::DateiLesen(ablage, Hoechstgroesse);
+// Empty when there is no table yet; nothing when one is there but cannot be read now.
+std::optional<std::string> Module1::Inhalt(const std::string& ablage) const {
     // A player's own table starts as the copy next to the program.
-    if (!inhalt && ablage != Programmdatei()) inhalt = tk::DateiLesen(Programmdatei(), Hoechstgroesse);
-    return inhalt.value_or(std::string());
+    for (const std::string& pfad : {ablage, Programmdatei()}) {
+        if (std::optional<std::string> inhalt = tk::DateiLesen(pfad, Hoechstgroesse)) return inhalt;
+        if (tk::DateiDa(pfad)) return std::nullopt;
+    }
+    return std::string();
 }
 
 void Module1::HighscoreLesen() {
-    Highscoretabelle tabelle = TabelleLesen(Inhalt(Ablage()));
+    const std::optional<std::string> inhalt = Inhalt(Ablage());
+    TabelleLesbar = inhalt.has_value();
+    Highscoretabelle tabelle = TabelleLesen(inhalt.value_or(std::string()));
     Namen = tabelle.Namen;
     Punktzahlen = tabelle.Punktzahlen;
 }
 
 // Merges the game just won into the table. The table is read again under the
 // lock: another game in the same folder may have saved since it was read last,
-// and its entry must stay.
+// and its entry must stay. A table that cannot be read now is not written over.
 void Module1::HighscoreSchreiben() {
     const int16_t punkte = program.form1.Punkte;
     const std::string name = program.startseite.Spielername.Text();
     const std::string ablage = Ablage();
     const bool gespeichert = tk::MitSperre(ablage, [&] {
-        return tk::DateiSchreiben(ablage, TabelleSchreiben(TabelleLesen(Inhalt(ablage)), name, punkte));
+        const std::optional<std::string> inhalt = Inhalt(ablage);
+        if (!inhalt) return false;
+        Highscoretabelle tabelle = TabelleLesen(*inhalt);
+#ifdef _WIN32
+        // A new table on Windows is written as Windows keeps text, like the
+        // tables that players bring from the classic game.
+        if (inhalt->empty()) tabelle.windows1252 = true;
+#endif
+        return tk::DateiSchreiben(ablage, TabelleSchreiben(tabelle, name, punkte));
     });
     if (!gespeichert) tk::Meldung("Ihr Highscore konnte nicht gespeichert werden!", "NICHT GESPEICHERT!");
 }

@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class Program;
@@ -18,6 +19,10 @@ public:
 
     std::array<std::string, 10> Namen;
     std::array<int16_t, 10> Punktzahlen{};
+    // False when the last HighscoreLesen found a table it could not read (a
+    // directory in its place, no permission, held by another program): the
+    // places are then empty, and nothing is written over that table.
+    bool TabelleLesbar = true;
 
     void HighscoreLesen();
     void HighscoreSchreiben();
@@ -25,7 +30,7 @@ public:
 private:
     std::string Programmdatei() const;
     std::string Ablage() const;  // where the table is kept
-    std::string Inhalt(const std::string& ablage) const;
+    std::optional<std::string> Inhalt(const std::string& ablage) const;
 
     Program& program;
     std::string verzeichnis_;

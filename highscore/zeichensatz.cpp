@@ -68,6 +68,17 @@ std::string Utf8Repariert(std::string_view bytes) {
     return text;
 }
 
+std::string Anzeigetext(std::string_view utf8) {
+    std::string text;
+    text.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        const char32_t z = Naechstes(utf8, i);
+        const bool steuerzeichen = z < 0x20 || (z >= 0x7F && z < 0xA0) || z == 0x2028 || z == 0x2029;
+        Anhaengen(text, z == Ungueltig || steuerzeichen ? U'\uFFFD' : z);
+    }
+    return text;
+}
+
 std::string AusWindows1252(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size());

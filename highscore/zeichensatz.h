@@ -24,3 +24,8 @@ std::string AusWindows1252(std::string_view bytes);
 
 // UTF-8 text in Windows-1252; nothing when a character has no place there.
 std::optional<std::string> NachWindows1252(std::string_view utf8);
+
+// A name as the list shows it: what is no text there (control characters, the
+// line and paragraph separators, bytes that are no valid UTF-8) becomes U+FFFD,
+// so that a damaged table shows marks instead of junk or broken lines.
+std::string Anzeigetext(std::string_view utf8);

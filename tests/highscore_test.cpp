@@ -184,19 +184,22 @@ TEST_F(HighscoreTest, EinGescheitertesSchreibenLaesstDieAlteDateiUndSagtEs) {
     EXPECT_EQ(zeit().meldungen()[0].titel, "NICHT GESPEICHERT!");
 }
 
-// What lies at the path is no regular file: the list shows empty places at
-// once (a FIFO must not block, a link to /dev/zero must not fill the memory),
-// and a win is refused and told, leaving the thing as it was.
+// What lies at the path is no regular file: the list opens at once (a FIFO must
+// not block, a link to /dev/zero must not fill the memory). Where something is
+// there, the list says that it cannot be read now and shows no places; where
+// nothing is (a link to nothing), the places are empty. A win is refused and
+// told either way, leaving the thing as it was.
 TEST_F(HighscoreTest, NurEineRegulaereDateiIstEineTabelle) {
     struct Fall {
         const char* was;
         std::function<void(const fs::path&)> anlegen;
+        bool etwasDa;
     } faelle[] = {
-        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
-        {"a directory", [](const fs::path& p) { fs::create_directory(p); }},
-        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
-        {"a dangling link", [](const fs::path& p) { fs::create_symlink("fehlt.txt", p); }},
-        {"a looping link", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }},
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, true},
+        {"a directory", [](const fs::path& p) { fs::create_directory(p); }, true},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, true},
+        {"a dangling link", [](const fs::path& p) { fs::create_symlink("fehlt.txt", p); }, false},
+        {"a looping link", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }, false},
     };
     auto beschreibung = [](const fs::path& p) {
         const fs::file_status s = fs::symlink_status(p);
@@ -207,7 +210,13 @@ TEST_F(HighscoreTest, NurEineRegulaereDateiIstEineTabelle) {
         fs::remove_all(datei());
         f.anlegen(datei());
         const std::string vorher = beschreibung(datei());
-        EXPECT_EQ(listeVonDerStartseite(), std::vector<std::string>(10, ":0"));
+        EXPECT_EQ(listeVonDerStartseite(), std::vector<std::string>(10, f.etwasDa ? ":" : ":0"));
+        if (f.etwasDa) {
+            ASSERT_EQ(zeit().meldungen().size(), 1u);
+            EXPECT_EQ(zeit().meldungen()[0].prompt, "Die Highscoreliste kann gerade nicht gelesen werden. Sie bleibt, wie sie ist.");
+            EXPECT_EQ(zeit().meldungen()[0].titel, "Highscoreliste");
+            zeit().meldungen().clear();
+        }
         gewinnen("Anna", 500);
         ASSERT_EQ(zeit().meldungen().size(), 1u);
         EXPECT_EQ(zeit().meldungen()[0].titel, "NICHT GESPEICHERT!");
@@ -217,6 +226,46 @@ TEST_F(HighscoreTest, NurEineRegulaereDateiIstEineTabelle) {
         if (fs::is_directory(fs::symlink_status(datei()))) {
             EXPECT_TRUE(fs::is_empty(datei()));
         }
+    }
+}
+
+// A table that cannot be read by this player (another user's, without read
+// permission) is said to be so, and a win does not write over it.
+TEST_F(HighscoreTest, EineTabelleOhneLeserechtWirdNichtUeberschrieben) {
+    schreibe(datei(), Beispieltabelle());
+    fs::permissions(datei(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write);
+    fs::permissions(verzeichnis.pfad(), fs::perms::all);
+    {
+        OhneVorrechte normalerBenutzer;
+        EXPECT_EQ(listeVonDerStartseite(), std::vector<std::string>(10, ":"));
+        ASSERT_EQ(zeit().meldungen().size(), 1u);
+        EXPECT_EQ(zeit().meldungen()[0].titel, "Highscoreliste");
+        zeit().meldungen().clear();
+        gewinnen("Anna", 5000);
+        ASSERT_EQ(zeit().meldungen().size(), 1u);
+        EXPECT_EQ(zeit().meldungen()[0].titel, "NICHT GESPEICHERT!");
+        zeit().meldungen().clear();
+    }
+    EXPECT_EQ(inhaltVon(datei()), Beispieltabelle());
+}
+
+// Names are shown as text: what is no text becomes a mark, and reading the
+// table changes nothing in the file.
+TEST_F(HighscoreTest, SteuerzeichenInNamenZeigtDieListeAlsZeichen) {
+    const struct Fall {
+        std::string inhalt;
+        std::vector<std::string> oben;  // the first rows shown
+    } faelle[] = {
+        {Zeilen({"A\x01" "B", " 30", "Tab\tEnde", " 20", "Esc\x1B[2J", " 10"}),
+         {"A\uFFFDB:30", "Tab\uFFFDEnde:20", "Esc\uFFFD[2J:10"}},
+        // Windows-1252 (no UTF-8), where 0x81 is a free byte.
+        {Zeilen({"J\xF6rg\x81", " 5"}), {"Jörg\uFFFD:5"}},
+    };
+    for (const Fall& f : faelle) {
+        schreibe(datei(), f.inhalt);
+        const std::vector<std::string> gezeigt = listeVonDerStartseite();
+        EXPECT_EQ(std::vector<std::string>(gezeigt.begin(), gezeigt.begin() + f.oben.size()), f.oben);
+        EXPECT_EQ(inhaltVon(datei()), f.inhalt);
     }
 }
 

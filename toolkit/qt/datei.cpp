@@ -59,6 +59,8 @@ std::optional<std::string> DateiLesen(const std::string& pfad, size_t hoechstens
     return inhalt.toStdString();
 }
 
+bool DateiDa(const std::string& pfad) { return QFileInfo::exists(QString::fromStdString(pfad)); }
+
 bool DateiSchreiben(const std::string& pfad, const std::string& inhalt) {
     const QString name = QString::fromStdString(pfad);
     const QFileInfo ziel(name);

@@ -18,6 +18,11 @@ namespace tk {
 // counts as missing and is never waited for.
 std::optional<std::string> DateiLesen(const std::string& pfad, size_t hoechstens);
 
+// Whether anything is at the path: a file, a directory or anything else. A link
+// counts as what it points to; one that points to nothing is nothing. So a file
+// that DateiLesen could not read is told from one that is not there.
+bool DateiDa(const std::string& pfad);
+
 // Replaces the file's content in one step, creating its directory when needed.
 // A failure or a crash on the way leaves the old file as it was; false when
 // the new content could not be stored. Only a regular file is replaced (a link
