@@ -149,46 +149,40 @@ sleep 1  # file times have one-second steps on some file systems
 
 schritt "starting the installed game from its desktop entry as $spieler under Xvfb"
 xvfb_starten "$tmp"
+spiel_klasse=kringlospiel
+# Where the game says its controls lie: a file the player may write.
+steuerelemente_datei=$tmp/steuerelemente.txt
+install -o "$uid" -g "$gid" -m 644 /dev/null "$steuerelemente_datei"
 
 # PATH without the games directory, as some desktop sessions have it.
 setpriv --reuid="$uid" --regid="$gid" --clear-groups \
   env -i HOME="$zuhause" XDG_RUNTIME_DIR="$laufzeit" DISPLAY="$DISPLAY" LANG=C.UTF-8 PATH=/usr/bin:/bin \
-  "$r$programm" >"$tmp/spiel.log" 2>&1 &
+  KRINGLO_STEUERELEMENTE="$steuerelemente_datei" "$r$programm" >"$tmp/spiel.log" 2>&1 &
 spiel_pid=$!
 spiel_log=$tmp/spiel.log
 
-warte 20 sichtbar "Das leckerste Kringlospiel" || fehler "the start page did not appear"
-start=$(fenster "Das leckerste Kringlospiel")
-# Magenta right of the name box and above "Spiel Beginnen!".
-startseite_zu_sehen() { [ "$(anteil "$start" 720 50 280 330 "#FF00FF")" -ge 95 ]; }
+startseite_abwarten
 warte 10 startseite_zu_sehen || fehler "the start page does not show its background"
 
-# The white name cells (345 x 33 pixels) of the list's rows show black text where a name is.
-name_zu_sehen() { [ "$(pixelzahl "$liste" 88 $((16 + 48 * $1)) 345 33 "#000000")" -gt 30 ]; }
-liste_oeffnen() {
-  klick_twips "$start" 3907 7447  # "Highscoreliste"
-  warte 10 sichtbar Highscoreliste || fehler "the highscore list did not open"
-  liste=$(fenster Highscoreliste)
+# The list, with a name in its first row.
+liste_mit_namen() {
+  liste_oeffnen
   warte 5 name_zu_sehen 0 || fehler "the list shows no name in its first row"
-}
-liste_schliessen() {
-  klick_twips "$liste" 8227 8527  # "Zurück zur Startseite"
-  warte 10 weg Highscoreliste || fehler "the highscore list did not close"
 }
 
 schritt "the list without an own table: the one next to the program"
-liste_oeffnen
+liste_mit_namen
 name_zu_sehen 9 || fehler "the list shows no name in its last row"
 liste_schliessen
 
 schritt "the list with an own table of five: that one"
 install -o "$uid" -g "$gid" -m 644 "$tmp/fuenf.txt" "$ablage/highscore.txt"
-liste_oeffnen
+liste_mit_namen
 ! name_zu_sehen 9 || fehler "the last row shows a name: the table next to the program was read"
 liste_schliessen
 
 schritt "leaving the game"
-spiel_verlassen "$start"
+spiel_verlassen
 
 schritt "checking where the highscores are"
 cmp -s "$ablage/highscore.txt" "$tmp/fuenf.txt" || fehler "the player's table changed without a game won"
