@@ -29,7 +29,7 @@ tk::Design PunkteZeile(int i) {
 
 Highscoreliste::Highscoreliste(Program& program)
     : Screen({.caption = "Highscoreliste", .back = 0x0000FF, .width = 11100, .height = 9210,
-              .border = tk::Rand::Keiner, .taskbar = false}),
+              .border = tk::Rand::Keiner, .taskbar = false, .keyPreview = true}),
       Platz{this, PlatzZeile},
       Spielername{this, NamensZeile},
       Punkte{this, PunkteZeile},
@@ -48,6 +48,11 @@ void Highscoreliste::Load() {
     }
     if (!tabelle.TabelleLesbar)
         tk::Meldung("Die Highscoreliste kann gerade nicht gelesen werden. Sie bleibt, wie sie ist.", "Highscoreliste");
+}
+
+// Without a title bar the list has no close box: Escape leaves it as its button does.
+void Highscoreliste::KeyDown(int keyCode) {
+    if (keyCode == tk::Taste::Escape) Weg_Damit_Click();
 }
 
 void Highscoreliste::Weg_Damit_Click() { unload(); }

@@ -22,6 +22,7 @@ public:
 
 private:
     void Load() override;
+    void KeyDown(int keyCode) override;
     void Weg_Damit_Click();
 
     Program& program;

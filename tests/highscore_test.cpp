@@ -269,6 +269,34 @@ TEST_F(HighscoreTest, SteuerzeichenInNamenZeigtDieListeAlsZeichen) {
     }
 }
 
+// The list has no title bar and no close box: its button, Escape and Alt+F4
+// each take the player back to the start page.
+TEST_F(HighscoreTest, DieListeVerlaesstManMitKnopfEscapeOderAltF4) {
+    struct Fall {
+        const char* wie;
+        std::function<void(Highscoreliste&)> verlassen;
+    } faelle[] = {
+        {"the button", [](Highscoreliste& l) { EXPECT_TRUE(klick(l.Weg_Damit)); }},
+        {"Escape", [](Highscoreliste& l) { taste(l, tk::Taste::Escape); }},
+        {"Alt+F4", [](Highscoreliste& l) { taste(l, 115, true); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wie);
+        bool zurueck = false;
+        zeit().wenn(program->startseite, [&] {
+            EXPECT_TRUE(klick(program->startseite.Highscore));
+            zurueck = vorne(program->startseite);
+            program->startseite.unload();
+        });
+        zeit().wenn(program->highscoreliste, [&] {
+            f.verlassen(program->highscoreliste);
+            EXPECT_FALSE(program->highscoreliste.geladen());
+        });
+        program->startseite.showModal();
+        EXPECT_TRUE(zurueck) << "the start page is not in front again";
+    }
+}
+
 // A link to a regular file is a table: it is read and written through, and stays a link.
 TEST_F(HighscoreTest, EinLinkAufEineDateiWirdDurchgeschrieben) {
     schreibe(verzeichnis.pfad() / "tabelle.txt", Beispieltabelle());

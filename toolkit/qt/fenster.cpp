@@ -67,6 +67,12 @@ Fenster::Fenster(Screen& screen, Qt::WindowFlags flags) : QWidget(nullptr, flags
 }
 
 void Fenster::keyPressEvent(QKeyEvent* e) {
+    // Alt+F4 asks to close, as the close box does, also where no window manager
+    // or system menu would (a screen without a border, a bare X server).
+    if (e->key() == Qt::Key_F4 && e->modifiers() == Qt::AltModifier) {
+        Zugang::schliessenEmpfangen(screen_);
+        return;
+    }
     // With key preview the screen has already seen a key meant for one of its controls.
     QWidget* fokus = focusWidget();
     bool schonGesehen = screen_.design().keyPreview && fokus && fokus != this;

@@ -45,10 +45,11 @@ QString tastenText(int keyCode) {
 }
 
 // To the screen's window, as the keyboard delivers it; nothing while another window is in front.
-bool tastenEreignis(const Screen& screen, QEvent::Type art, int keyCode) {
+bool tastenEreignis(const Screen& screen, QEvent::Type art, int keyCode, bool mitAlt = false) {
     if (!vorne(screen)) return false;
     QWindow* fenster = Zugang::fenster(screen)->windowHandle();
-    qt_handleKeyEvent(fenster, art, detail::qtTaste(keyCode), Qt::NoModifier, tastenText(keyCode), false, 1);
+    qt_handleKeyEvent(fenster, art, detail::qtTaste(keyCode), mitAlt ? Qt::AltModifier : Qt::NoModifier,
+                      mitAlt ? QString() : tastenText(keyCode), false, 1);
     return true;
 }
 
@@ -113,8 +114,9 @@ void tippen(TextBox& box, const std::string& zeichen) {
     }
 }
 
-void taste(Screen& screen, int keyCode) {
-    if (tastenEreignis(screen, QEvent::KeyPress, keyCode)) tastenEreignis(screen, QEvent::KeyRelease, keyCode);
+void taste(Screen& screen, int keyCode, bool mitAlt) {
+    if (tastenEreignis(screen, QEvent::KeyPress, keyCode, mitAlt))
+        tastenEreignis(screen, QEvent::KeyRelease, keyCode, mitAlt);
 }
 
 void halten(Screen& screen, int keyCode, int wiederholungen) {

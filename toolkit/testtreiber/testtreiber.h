@@ -33,8 +33,8 @@ bool klick(Control& control, bool gleichDanach = false);
 bool doppelklick(Control& control);
 // Types the characters into the box; it takes the focus first.
 void tippen(TextBox& box, const std::string& zeichen);
-// A key pressed and released while the screen is in front.
-void taste(Screen& screen, int keyCode);
+// A key pressed and released while the screen is in front; with `mitAlt`, while Alt is held.
+void taste(Screen& screen, int keyCode, bool mitAlt = false);
 // A key held down: its press, `wiederholungen` repeats of the keyboard (more
 // presses, no release between them, as Windows sends them and as the X server
 // does for the program), its release. Keys reach the screen only while it is in front.
