@@ -6,8 +6,10 @@
 // picture compiled into the game, and what it does with a broken file.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <algorithm>
 #include <cmath>
@@ -184,10 +186,39 @@ TEST(SvgBild, ABrokenFileIsAnErrorThatSaysWhere) {
         {"<path d=\"M0 0 X 5 5\"/>", "kaputt.svg:2: path data has an unknown command at \"X 5 5\""},
         {"<path d=\"L0 0 5 5\"/>", "kaputt.svg:2: path data must begin with M"},
         {"<path d=\"M0 0 A5 5 0 2 0 5 5\"/>", "kaputt.svg:2: path data wants a flag 0 or 1"},
-        {"<rect width=\"1\" height=\"1\" style=\"fill:red\"/>", "kaputt.svg:2: unknown attribute style on <rect>"},
-        {"<rect width=\"1\" height=\"1\" fill=\"red\"/>", "kaputt.svg:2: colour red is not understood"},
+        {"<rect width=\"1\" height=\"1\" style=\"fill:red;filter:url(#f)\"/>",
+         "kaputt.svg:2: style property filter is not understood"},
+        {"<rect width=\"1\" height=\"1\" style=\"fill\"/>", "kaputt.svg:2: style fill is not understood"},
+        {"<rect width=\"1\" height=\"1\" style=\"FILL:#fff\"/>", "kaputt.svg:2: style property FILL is not understood"},
+        {"<rect width=\"1\" height=\"1\" style=\"stop-color:red\"/>",
+         "kaputt.svg:2: unknown property stop-color in style on <rect>"},
+        {"<rect width=\"1\" height=\"1\" fill=\"reddish\"/>", "kaputt.svg:2: colour reddish is not understood"},
+        {"<rect width=\"1\" height=\"1\" fill=\"dark red\"/>", "kaputt.svg:2: colour dark red is not understood"},
+        {"<rect width=\"1\" height=\"1\" fill=\"rgba(1,2,3,0.5)\"/>",
+         "kaputt.svg:2: colour rgba(1,2,3,0.5) is not understood"},
+        {"<rect width=\"1\" height=\"1\" fill=\"rgb(10%,2,3)\"/>", "kaputt.svg:2: colour rgb(10%,2,3) is not understood"},
+        {"<rect width=\"1\" height=\"1\" fill=\"rgb(1,2)\"/>", "kaputt.svg:2: colour rgb(1,2) is not understood"},
         {"<rect width=\"1\" height=\"1\" fill=\"url(#nix)\"/>", "kaputt.svg:2: no element with id nix"},
-        {"<rect width=\"1\" height=\"1\" stroke-width=\"2px\"/>", "kaputt.svg:2: 2px is not a number"},
+        {"<rect width=\"1\" height=\"1\" stroke-width=\"2em\"/>", "kaputt.svg:2: length 2em: the unit em is not understood"},
+        {"<rect width=\"50%\" height=\"1\"/>", "kaputt.svg:2: length 50%: the unit % is not understood"},
+        {"<rect width=\"1\" height=\"1\" fill-rule=\"odd\"/>", "kaputt.svg:2: fill-rule odd is not understood"},
+        {"<rect width=\"1\" height=\"1\" display=\"flex\"/>", "kaputt.svg:2: display flex is not understood"},
+        {"<rect width=\"1\" height=\"1\" stroke-miterlimit=\"0.5\"/>", "kaputt.svg:2: a stroke-miterlimit below 1"},
+        {"<polyline points=\"1 2 3\"/>", "kaputt.svg:2: points need pairs of numbers"},
+        {"<polygon points=\"1 2 x 4\"/>", "kaputt.svg:2: points wants a number at \"x 4\""},
+        {"<polygon points=\"1 2 3-4 5 6\"/>", "kaputt.svg:2: points wants a blank or a comma after a number at \"-4 5 6\""},
+        {"<line x1=\"1\" y1=\"1\" x2=\"5\" y2=\"5\" stroke=\"#000\"><g/></line>", "kaputt.svg:2: <line> holds no elements"},
+        {"<linearGradient id=\"a\" href=\"#b\"/><linearGradient id=\"b\" href=\"#a\"><stop/></linearGradient>",
+         "kaputt.svg:2: the gradients' href chain comes back to a"},
+        {"<linearGradient id=\"a\" href=\"#a\"><stop/></linearGradient>", "kaputt.svg:2: the gradients' href chain comes back to a"},
+        {"<linearGradient id=\"a\" href=\"#r\"/><rect id=\"r\"/>", "kaputt.svg:2: href names a <rect>, not a gradient"},
+        {"<linearGradient id=\"a\" href=\"#b\"/><linearGradient id=\"b\"/>", "kaputt.svg:2: a gradient without stops"},
+        {"<linearGradient id=\"a\" spreadMethod=\"mirror\"><stop/></linearGradient>",
+         "kaputt.svg:2: spreadMethod mirror is not understood"},
+        {"<radialGradient id=\"a\" gradientUnits=\"userSpaceOnUse\"><stop/></radialGradient>"
+         "<radialGradient id=\"b\" href=\"#a\" r=\"50%\"/>",
+         "kaputt.svg:2: r=\"50%\": a percentage is not understood here"},
+        {"<blink xmlns=\"\"/>", "kaputt.svg:2: <blink> is not an SVG element"},
         {"<rect width=\"1\" height=\"1\" fill=\"#12345\"/>", "kaputt.svg:2: colour #12345 is not understood"},
         {"<rect width=\"1\" height=\"1\" fill=\"#12g\"/>", "kaputt.svg:2: colour #12g is not understood"},
         {"<g clip-path=\"url(#)\"/>", "kaputt.svg:2: clip-path url(#) is not understood"},
@@ -218,6 +249,278 @@ TEST(SvgBild, AMissingPictureIsAnError) {
     } catch (const std::exception& e) {
         EXPECT_NE(std::string(e.what()).find("fehlt.svg"), std::string::npos) << e.what();
     }
+}
+
+// Our drawing of a file beside librsvg's; a file we cannot read is a failure
+// that says why, and lies as far apart as can be.
+Abstand gegenLibrsvg(const QByteArray& svg, QSize pixel = QSize(80, 80)) {
+    try {
+        return abstand(SvgBild::lesen(svg, "probe.svg").bild(pixel), rsvg(svg, pixel));
+    } catch (const SvgFehler& e) {
+        ADD_FAILURE() << e.what();
+        return {};
+    }
+}
+
+struct Probe {
+    const char *was, *inhalt;
+};
+
+// Each drawing as librsvg draws it, at four times its size.
+void wieLibrsvg(const std::vector<Probe>& proben) {
+    ASSERT_FALSE(proben.empty());
+    for (const Probe& f : proben) {
+        const Abstand a = gegenLibrsvg(zeichnung(f.inhalt));
+        EXPECT_TRUE(gleich(a)) << f.was << ": " << text(a);
+    }
+}
+
+// The source's tests/, where tests/svg lies: as __FILE__ names it where that is a full
+// path; else (ccache makes it relative to where it was compiled) the first folder
+// above the test program, or above the working folder, that holds this source.
+QDir testordner() {
+    const QFileInfo quelle(QStringLiteral(__FILE__));
+    if (quelle.isAbsolute() && quelle.exists()) return quelle.absoluteDir();
+    for (const QString& von : {QCoreApplication::applicationDirPath(), QDir::currentPath()})
+        for (QDir d(von);; ) {
+            if (QFileInfo::exists(d.filePath("tests/" + quelle.fileName()))) return QDir(d.filePath("tests"));
+            if (!d.cdUp()) break;
+        }
+    ADD_FAILURE() << "no tests/" << quelle.fileName().toStdString() << " above the test program or here";
+    return QDir("/gibt/es/nicht");
+}
+
+QByteArray fixtur(const QString& name) {
+    QFile f(testordner().filePath("svg/" + name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    return f.readAll();
+}
+
+// Every presentation property in style="..." as an editor writes it, and a
+// style's property over the attribute of the same name.
+TEST(SvgBild, ReadsStylesAsLibrsvgDoes) {
+    wieLibrsvg({
+        {"style over attributes",
+         "<rect x=\"2\" y=\"2\" width=\"16\" height=\"16\" fill=\"#000\" stroke=\"#fff\" stroke-width=\"0.5\""
+         " style=\"fill:#c03070;stroke:#203080;stroke-width:2\"/>"},
+        {"a group's style inherited, with fill and stroke opacity",
+         "<g style=\"fill:#3070c0;fill-opacity:0.5;stroke:#000;stroke-opacity:0.4;stroke-width:1.5\">"
+         "<circle cx=\"8\" cy=\"8\" r=\"6\"/><circle cx=\"12\" cy=\"12\" r=\"6\"/></g>"},
+        {"a group's opacity",
+         "<g style=\"opacity:0.5\"><rect x=\"2\" y=\"2\" width=\"10\" height=\"10\" fill=\"#c03070\"/>"
+         "<rect x=\"8\" y=\"8\" width=\"10\" height=\"10\" fill=\"#3070c0\"/></g>"},
+        {"caps and joins",
+         "<path d=\"M3 17 L10 3 L17 17\" style=\"fill:none;stroke:#203080;stroke-width:3;stroke-linecap:round;"
+         "stroke-linejoin:round\"/>"},
+        {"dashes with an offset",
+         "<path d=\"M2 6 H18 M2 14 H18\" style=\"stroke:#000;stroke-width:2;stroke-dasharray:3, 1.5;"
+         "stroke-dashoffset:2\"/>"},
+        {"a miter limit above the angle's",
+         "<path d=\"M7 18 L10 3 L13 18\" style=\"fill:none;stroke:#000;stroke-width:1.5;stroke-miterlimit:10\"/>"},
+        {"a miter limit of 1 bevels every corner",
+         "<path d=\"M2 16 L10 10 L18 16\" style=\"fill:none;stroke:#000;stroke-width:3;stroke-miterlimit:1\"/>"},
+        {"even-odd filling", "<path d=\"M10 1 L15 19 L1 7 H19 L5 19 Z\" style=\"fill:#3070c0;fill-rule:evenodd\"/>"},
+        {"display none and inline",
+         "<g style=\"display:none\"><rect width=\"20\" height=\"20\" fill=\"#c03070\"/></g>"
+         "<rect x=\"5\" y=\"5\" width=\"10\" height=\"10\" style=\"display:inline;fill:#3070c0\"/>"},
+        {"stop colour and opacity",
+         "<linearGradient id=\"v\"><stop offset=\"0\" style=\"stop-color:#c03070\"/>"
+         "<stop offset=\"1\" style=\"stop-color:#3070c0;stop-opacity:0.3\"/></linearGradient>"
+         "<rect x=\"2\" y=\"2\" width=\"16\" height=\"16\" style=\"fill:url(#v)\"/>"},
+        {"a clip path",
+         "<clipPath id=\"c\"><circle cx=\"10\" cy=\"10\" r=\"7\"/></clipPath>"
+         "<rect x=\"2\" y=\"2\" width=\"16\" height=\"16\" style=\"fill:#3070c0;clip-path:url(#c)\"/>"},
+        {"blanks, an empty declaration and an editor's own property",
+         "<rect x=\"2\" y=\"2\" width=\"16\" height=\"16\" style=\" fill : #3070c0 ;; -inkscape-stroke:none;"
+         "stroke:#000 ; \"/>"},
+    });
+}
+
+// The colours as librsvg reads them: #rgb, rgb() in numbers (clamped) and in
+// percentages, and the names in any case.
+TEST(SvgBild, ReadsColoursAsLibrsvgDoes) {
+    wieLibrsvg({
+        {"rgb() in numbers", "<rect width=\"20\" height=\"10\" fill=\"rgb(192, 48, 112)\"/>"
+                             "<rect y=\"10\" width=\"20\" height=\"10\" fill=\"rgb(48,112,192)\"/>"},
+        {"rgb() in percentages", "<rect width=\"20\" height=\"20\" fill=\"rgb(75%, 18.8%,44%)\"/>"},
+        {"rgb() beyond its range", "<rect width=\"20\" height=\"20\" fill=\"rgb(300,-20,128)\"/>"},
+        {"RGB() in capitals", "<rect width=\"20\" height=\"20\" fill=\"RGB(12,200,80)\"/>"},
+        {"a name in capitals", "<rect width=\"20\" height=\"20\" fill=\"DarkOliveGreen\" stroke=\"ORANGE\"/>"},
+        {"transparent", "<rect width=\"20\" height=\"20\" fill=\"#3070c0\"/>"
+                        "<rect x=\"5\" y=\"5\" width=\"10\" height=\"10\" fill=\"transparent\"/>"},
+        {"a stop's colour by name and rgb()",
+         "<linearGradient id=\"v\"><stop offset=\"0\" stop-color=\"crimson\"/>"
+         "<stop offset=\"1\" stop-color=\"rgb(10%,20%,90%)\"/></linearGradient>"
+         "<rect width=\"20\" height=\"20\" fill=\"url(#v)\"/>"},
+    });
+}
+
+// tests/svg/farbnamen.svg holds every CSS colour name as one square: each must
+// be exactly librsvg's colour, not a near one.
+TEST(SvgBild, EveryColourNameIsTheColourLibrsvgGivesIt) {
+    const QByteArray svg = fixtur("farbnamen.svg");
+    const SvgBild bild = SvgBild::lesen(svg, "farbnamen.svg");
+    const QImage unseres = bild.bild(bild.groesse()), ihres = rsvg(svg, bild.groesse());
+    ASSERT_EQ(unseres.size(), ihres.size());
+    int farben = 0;
+    for (int y = 2; y < ihres.height(); y += 5)
+        for (int x = 2; x < ihres.width(); x += 5) {
+            const QRgb a = unseres.pixel(x, y), b = ihres.pixel(x, y);
+            if (qAlpha(b) == 0) continue;  // the squares after the last name
+            ++farben;
+            EXPECT_EQ(QColor(a).name(QColor::HexArgb), QColor(b).name(QColor::HexArgb))
+                << "square " << farben << " at " << x << ", " << y;
+        }
+    EXPECT_EQ(farben, 147);  // the whole list
+}
+
+// Lengths in px, pt, pc, in, cm and mm where lengths stand, at 96 pixels to the inch.
+TEST(SvgBild, ReadsLengthsInUnitsAsLibrsvgDoes) {
+    wieLibrsvg({
+        {"a rectangle", "<rect x=\"3pt\" y=\"2mm\" width=\"10px\" height=\"0.3cm\" fill=\"#3070c0\" stroke=\"#000\""
+                        " stroke-width=\"1.5pt\"/>"},
+        {"a circle", "<circle cx=\"7.5pt\" cy=\"0.125in\" r=\"0.5pc\" fill=\"#c03070\"/>"},
+        {"dashes", "<path d=\"M2 10 H18\" stroke=\"#000\" stroke-width=\"2px\" stroke-dasharray=\"3pt, 1mm\""
+                   " stroke-dashoffset=\"1pt\"/>"},
+        {"a gradient in user space",
+         "<linearGradient id=\"v\" gradientUnits=\"userSpaceOnUse\" x1=\"3pt\" x2=\"0.15in\">"
+         "<stop offset=\"0\" stop-color=\"#c03070\"/><stop offset=\"1\" stop-color=\"#3070c0\"/></linearGradient>"
+         "<rect width=\"20\" height=\"20\" fill=\"url(#v)\"/>"},
+    });
+    // The picture's own size too: 30pt are 40 pixels.
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30pt\" height=\"22.5pt\" viewBox=\"0 0 20 15\">"
+                           "<circle cx=\"10\" cy=\"7.5\" r=\"6\" fill=\"#3070c0\"/></svg>";
+    const SvgBild bild = SvgBild::lesen(svg, "punkte.svg");
+    EXPECT_EQ(bild.groesse(), QSize(40, 30));
+    const Abstand a = abstand(bild.bild(bild.groesse()), rsvg(svg, QSize(40, 30)));
+    EXPECT_TRUE(gleich(a)) << text(a);
+}
+
+TEST(SvgBild, DrawsLinesPolylinesAndPolygonsAsLibrsvgDoes) {
+    wieLibrsvg({
+        {"a line", "<line x1=\"2\" y1=\"3\" x2=\"18\" y2=\"15\" stroke=\"#203080\" stroke-width=\"2\"/>"},
+        {"a line is never filled", "<line x1=\"2\" y1=\"10\" x2=\"18\" y2=\"10\" stroke=\"#203080\" stroke-width=\"3\""
+                                   " stroke-linecap=\"square\" fill=\"#c03070\"/>"},
+        {"a polyline is filled as if closed, stroked open",
+         "<polyline points=\"2,18 6,4 10,14 14,2 18,18\" fill=\"#3070c0\" stroke=\"#000\" stroke-width=\"1\"/>"},
+        {"a polyline's joins", "<polyline points=\"2 18 6 4 10 14\" fill=\"none\" stroke=\"#000\" stroke-width=\"2\""
+                               " stroke-linejoin=\"round\"/>"},
+        {"a polygon is closed", "<polygon points=\"10,1 19,7 15,19 5,19 1,7\" fill=\"#c03070\" stroke=\"#000\""
+                                " stroke-width=\"1.2\"/>"},
+        {"commas and blanks as they come", "<polygon points=\" 4,4,16 4.5\t0.5,16 -1e0 12 \" fill=\"#3070c0\"/>"},
+        {"a polygon as a clip path",
+         "<clipPath id=\"c\"><polygon points=\"0,0 20,0 0,20\"/></clipPath>"
+         "<rect x=\"2\" y=\"2\" width=\"16\" height=\"16\" fill=\"#3070c0\" clip-path=\"url(#c)\"/>"},
+        {"a polyline used", "<defs><polyline id=\"z\" points=\"1,1 9,5 1,9\" fill=\"none\" stroke=\"#000\"/></defs>"
+                            "<use href=\"#z\" x=\"8\" y=\"8\"/><use href=\"#z\"/>"},
+    });
+}
+
+// A gradient takes what it leaves out from the one its href names, as an
+// editor writes them: stops in one gradient, placed by another.
+TEST(SvgBild, FollowsGradientHrefChainsAsLibrsvgDoes) {
+    wieLibrsvg({
+        {"stops in one, place and transform in another",
+         "<linearGradient id=\"farben\"><stop offset=\"0\" stop-color=\"#c03070\"/>"
+         "<stop offset=\"1\" stop-color=\"#3070c0\"/></linearGradient>"
+         "<linearGradient id=\"lage\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" xlink:href=\"#farben\" x1=\"2\""
+         " y1=\"2\" x2=\"10\" y2=\"6\" gradientUnits=\"userSpaceOnUse\" gradientTransform=\"rotate(30 10 10)\"/>"
+         "<rect x=\"2\" y=\"2\" width=\"16\" height=\"16\" fill=\"url(#lage)\"/>"},
+        {"three deep: units and spread from the middle, stops from the last",
+         "<linearGradient id=\"c\" x1=\"6\" x2=\"11\" href=\"#b\"/>"
+         "<linearGradient id=\"b\" href=\"#a\" gradientUnits=\"userSpaceOnUse\" spreadMethod=\"reflect\"/>"
+         "<linearGradient id=\"a\"><stop offset=\"0\" stop-color=\"#c03070\"/><stop offset=\"0.5\" stop-color=\"#fff\"/>"
+         "<stop offset=\"1\" stop-color=\"#3070c0\"/></linearGradient>"
+         "<rect x=\"1\" y=\"1\" width=\"18\" height=\"18\" fill=\"url(#c)\"/>"},
+        {"a radial one, whose focus follows the centre it inherits",
+         "<radialGradient id=\"r0\" cx=\"0.3\" cy=\"0.3\" r=\"0.4\" fx=\"0.2\"><stop offset=\"0\" stop-color=\"#fff\"/>"
+         "<stop offset=\"1\" stop-color=\"#203080\"/></radialGradient>"
+         "<radialGradient id=\"r1\" href=\"#r0\" cy=\"0.7\"/>"
+         "<rect x=\"1\" y=\"1\" width=\"18\" height=\"18\" fill=\"url(#r1)\"/>"},
+        {"its own stops over those it names",
+         "<linearGradient id=\"a\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"#000\"/>"
+         "<stop offset=\"1\" stop-color=\"#fff\"/></linearGradient>"
+         "<linearGradient id=\"b\" href=\"#a\"><stop offset=\"0\" stop-color=\"#c03070\"/>"
+         "<stop offset=\"1\" stop-color=\"#3070c0\"/></linearGradient>"
+         "<rect x=\"1\" y=\"1\" width=\"18\" height=\"18\" fill=\"url(#b)\"/>"},
+        {"from a radial one only what both kinds have",
+         "<radialGradient id=\"rund\" gradientUnits=\"userSpaceOnUse\" cx=\"10\" cy=\"10\" r=\"3\" spreadMethod=\"repeat\""
+         " gradientTransform=\"skewX(20)\"><stop offset=\"0\" stop-color=\"#c03070\"/>"
+         "<stop offset=\"1\" stop-color=\"#3070c0\"/></radialGradient>"
+         "<linearGradient id=\"gerade\" href=\"#rund\" x1=\"2\" x2=\"6\"/>"
+         "<rect x=\"1\" y=\"1\" width=\"18\" height=\"18\" fill=\"url(#gerade)\"/>"},
+        {"spread reflected and repeated",
+         "<linearGradient id=\"a\" x1=\"0.3\" x2=\"0.5\" spreadMethod=\"reflect\"><stop offset=\"0\" stop-color=\"#c03070\"/>"
+         "<stop offset=\"1\" stop-color=\"#3070c0\"/></linearGradient>"
+         "<radialGradient id=\"b\" r=\"0.2\" spreadMethod=\"repeat\"><stop offset=\"0\" stop-color=\"#fff\"/>"
+         "<stop offset=\"1\" stop-color=\"#203080\"/></radialGradient>"
+         "<rect x=\"1\" y=\"1\" width=\"18\" height=\"8\" fill=\"url(#a)\"/>"
+         "<rect x=\"1\" y=\"11\" width=\"18\" height=\"8\" fill=\"url(#b)\"/>"},
+    });
+}
+
+// An editor's notes in its own namespaces, metadata, title and description are
+// passed over: the drawing is librsvg's all the same.
+TEST(SvgBild, PassesOverWhatAnEditorNotesInAFile) {
+    wieLibrsvg({
+        {"metadata",
+         "<metadata><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description about=\"\"/>"
+         "</rdf:RDF></metadata><rect x=\"2\" y=\"2\" width=\"16\" height=\"16\" fill=\"#3070c0\"/>"},
+        {"title and description in words",
+         "<title>Ein Kasten</title><rect x=\"2\" y=\"2\" width=\"16\" height=\"16\" fill=\"#3070c0\">"
+         "<desc>blau</desc></rect>"},
+        {"another program's elements and attributes",
+         "<s:namedview xmlns:s=\"http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd\" pagecolor=\"#fff\">"
+         "<s:guide position=\"1,1\"/></s:namedview>"
+         "<g xmlns:i=\"http://www.inkscape.org/namespaces/inkscape\" i:label=\"Ebene\" i:groupmode=\"layer\""
+         " xml:space=\"preserve\"><rect x=\"2\" y=\"2\" width=\"16\" height=\"16\" fill=\"#3070c0\" i:label=\"x\"/></g>"},
+    });
+    // And a whole file made as an editor makes one: notes, a hidden layer, styles, stops in
+    // style, a gradient placed through xlink:href, sizes in pt.
+    const QByteArray svg = fixtur("editor-notizen.svg");
+    const SvgBild bild = SvgBild::lesen(svg, "editor-notizen.svg");
+    EXPECT_EQ(bild.groesse(), QSize(40, 40));
+    for (double faktor : {1.0, 2.0}) {
+        const QSize pixel = bild.groesse() * faktor;
+        const Abstand a = abstand(bild.bild(pixel), rsvg(svg, pixel));
+        EXPECT_TRUE(gleich(a)) << "editor-notizen.svg at " << faktor << "x: " << text(a);
+    }
+}
+
+// Two of the game's pictures opened in Inkscape 1.2 and saved as Inkscape SVG,
+// after its objects were duplicated and moved (which gives each gradient a
+// placed copy through xlink:href) and their groups undone (which writes the
+// groups' attributes into each shape's style):
+//   inkscape --actions="select-all:no-layers;duplicate;transform-translate:1,0;
+//     transform-translate:-1,0;select-invert:no-layers;delete;select-all:groups;
+//     selection-ungroup;export-filename:OUT;export-plain-svg:false;export-do" IN
+// They must look as the pictures do.
+TEST(SvgBild, AnEditorsCopyOfAPictureDrawsLikeThePicture) {
+    for (const char* name : {"monster0", "bombe"}) {
+        const QString kopie = QStringLiteral("%1-inkscape.svg").arg(name);
+        const QByteArray svg = fixtur(kopie);
+        // What makes it the editor's and not a plain copy.
+        for (const char* merkmal : {"xmlns:sodipodi=", "<sodipodi:namedview", "inkscape:collect=", "xlink:href=\"#",
+                                    "style=\"fill:url(#"})
+            EXPECT_TRUE(svg.contains(merkmal)) << kopie.toStdString() << " lacks " << merkmal;
+        const QByteArray vorlage = resource(QStringLiteral("%1.svg").arg(name));
+        const SvgBild bild = SvgBild::lesen(svg, kopie);
+        for (double faktor : {1.0, 1.5, 2.0}) {
+            const QSize pixel(std::lround(bild.groesse().width() * faktor), std::lround(bild.groesse().height() * faktor));
+            const Abstand a = abstand(bild.bild(pixel), rsvg(vorlage, pixel));
+            EXPECT_TRUE(gleich(a)) << kopie.toStdString() << " at " << faktor << "x: " << text(a);
+        }
+    }
+}
+
+// The test above that draws every picture finds them among the resources: each
+// picture in assets/ must be there.
+TEST(SvgBild, EveryPictureInAssetsIsAmongTheResources) {
+    QDir assets = testordner();
+    ASSERT_TRUE(assets.cd("../assets")) << assets.path().toStdString();
+    const QStringList dateien = assets.entryList({"*.svg"});
+    ASSERT_FALSE(dateien.isEmpty());
+    EXPECT_EQ(dateien, QDir(":/assets").entryList({"*.svg"}));
 }
 
 }  // namespace

@@ -4,10 +4,15 @@
 
 #pragma once
 // A drawing read from SVG, small enough to be our own: Qt's SVG module is not
-// on every platform the game is built for. It knows exactly what the game's
-// pictures use (shapes, paths, groups, use, clip paths, linear and radial
-// gradients, strokes with caps, joins and dashes, opacity, transforms, a
-// viewBox); anything else in a file is an error, never a silent gap.
+// on every platform the game is built for. It knows what the game's pictures
+// use, written by hand or saved by an editor: shapes (rect, circle, ellipse,
+// line, polyline, polygon, path), groups, use, clip paths, linear and radial
+// gradients (also through href chains), strokes with caps, joins, miter limits
+// and dashes, fill rules, opacity, display:none, transforms, a viewBox; colours
+// as #rgb, rgb() or CSS names; lengths plain or in px, pt, pc, in, cm, mm; each
+// property as an attribute or in style="...". Another program's namespaces,
+// <metadata>, <title> and <desc> are passed over. Anything else in a file is an
+// error, never a silent gap.
 #include "../innen.h"
 
 #include <QImage>
