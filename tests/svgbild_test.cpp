@@ -11,13 +11,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QResource>
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "tk/bild.h"
 #include "svg/svgbild.h"
+#include "tests/testumgebung.h"
+#include "tk/bild.h"
+#include "tk/control.h"
+#include "tk/screen.h"
 
 using tk::detail::SvgBild;
 using tk::detail::SvgFehler;
@@ -521,6 +525,79 @@ TEST(SvgBild, EveryPictureInAssetsIsAmongTheResources) {
     const QStringList dateien = assets.entryList({"*.svg"});
     ASSERT_FALSE(dateien.isEmpty());
     EXPECT_EQ(dateien, QDir(":/assets").entryList({"*.svg"}));
+}
+
+// A file among the program's resources under /assets for as long as this lives, as
+// the build puts its pictures there: Qt's resource data (format 1), one file, uncompressed.
+class Ressource {
+public:
+    Ressource(const QString& name, const QByteArray& inhalt) {
+        auto vier = [](QByteArray& b, quint32 z) {
+            for (int stelle = 24; stelle >= 0; stelle -= 8) b.append(static_cast<char>(z >> stelle & 0xFF));
+        };
+        auto zwei = [](QByteArray& b, quint16 z) {
+            b.append(static_cast<char>(z >> 8));
+            b.append(static_cast<char>(z & 0xFF));
+        };
+        QByteArray daten, namen, baum;
+        vier(daten, static_cast<quint32>(inhalt.size()));
+        daten += inhalt;
+        zwei(namen, static_cast<quint16>(name.size()));
+        vier(namen, qt_hash(name));
+        for (QChar c : name) zwei(namen, c.unicode());
+        // The root, a folder holding node 1; node 1, the file: no flags, any territory, language C.
+        vier(baum, 0), zwei(baum, 2), vier(baum, 1), vier(baum, 1);
+        vier(baum, 0), zwei(baum, 0), zwei(baum, 0), zwei(baum, 1), vier(baum, 0);
+        const quint32 kopf = 20;
+        bytes_ = "qres";
+        vier(bytes_, 1);
+        vier(bytes_, kopf + static_cast<quint32>(daten.size() + namen.size()));  // where the tree begins
+        vier(bytes_, kopf);                                                       // the data
+        vier(bytes_, kopf + static_cast<quint32>(daten.size()));                  // the names
+        bytes_ += daten + namen + baum;
+        da_ = QResource::registerResource(reinterpret_cast<const uchar*>(bytes_.constData()), "/assets");
+    }
+    ~Ressource() {
+        if (da_) QResource::unregisterResource(reinterpret_cast<const uchar*>(bytes_.constData()), "/assets");
+    }
+    bool da() const { return da_; }
+
+private:
+    QByteArray bytes_;
+    bool da_ = false;
+};
+
+class MitBild : public tk::Screen {
+public:
+    MitBild() : Screen({.caption = "Bild", .back = 0x00FF00, .width = 3000, .height = 3000}) {}
+    tk::Image Bild{this, {.width = 900, .height = 900, .picture = "kaputt-gemalt.svg", .stretch = true}};
+};
+
+// A picture whose file is broken must not throw out of the paint event of the
+// image that shows it: the image shows nothing, and the error is said once on
+// stderr with the file, the line and what is wrong, however often it is painted.
+TEST(Bildflaeche, ABrokenPictureShowsNothingAndIsSaidOnce) {
+    const Ressource kaputt("kaputt-gemalt.svg", zeichnung("<blink/>"));
+    ASSERT_TRUE(kaputt.da());
+    ASSERT_TRUE(QFile::exists(":/assets/kaputt-gemalt.svg"));
+    MitBild seite;
+    bool gemalt = false;
+    testing::internal::CaptureStderr();
+    zeit().wenn(seite, [&] {
+        EXPECT_EQ(tk::pixel(seite, 30, 30), 0x00FF00u);  // the screen's own colour, where the picture would be
+        seite.Bild.Width = 1200;                          // a new size: the file is read again
+        EXPECT_EQ(tk::pixel(seite, 70, 30), 0x00FF00u);
+        EXPECT_EQ(tk::pixel(seite, 30, 30), 0x00FF00u);
+        gemalt = true;
+        seite.unload();
+    });
+    seite.showModal();
+    const std::string gesagt = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(gemalt);
+    const std::string meldung = "kaputt-gemalt.svg:2: <blink> is not understood here";
+    const auto erst = gesagt.find(meldung);
+    EXPECT_NE(erst, std::string::npos) << gesagt;
+    EXPECT_EQ(gesagt.find(meldung, erst + 1), std::string::npos) << gesagt;
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <set>
 
 #include "qt/fenster.h"
 #include "qt/zugang.h"
@@ -105,7 +107,17 @@ void Bildflaeche::malen(QPainter& p) {
     const qreal verhaeltnis = p.device()->devicePixelRatioF();
     const QSize pixel(qRound(width() * verhaeltnis), qRound(height() * verhaeltnis));
     if (bild_.size() != pixel || bild_.devicePixelRatio() != verhaeltnis || name_ != bild.name()) {
-        bild_ = Zugang::svg(bild).bild(pixel);
+        try {
+            bild_ = Zugang::svg(bild).bild(pixel);
+        } catch (const SvgFehler& e) {
+            // Nothing may leave a paint event: a broken picture shows as nothing,
+            // said once per picture, and is not read again until the size changes.
+            static std::set<std::string> gemeldet;
+            if (gemeldet.insert(bild.name()).second)
+                std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), e.what());
+            bild_ = QImage(pixel, QImage::Format_ARGB32_Premultiplied);
+            bild_.fill(Qt::transparent);
+        }
         bild_.setDevicePixelRatio(verhaeltnis);
         name_ = bild.name();
     }
