@@ -125,11 +125,20 @@ if [ -n "$mit_openbox" ]; then
   warte 10 weg "Anleitung" || fehler "the close box did not close the instructions"
 fi
 
-schritt "the highscore list: no title bar, not in the task bar"
+schritt "the highscore list: no title bar, not in the task bar; left by its button, Escape and Alt+F4"
 liste_oeffnen
 nicht_in_taskleiste "$liste" || fehler "the highscore list is in the task bar: $(zustand "$liste")"
 [ "$(rahmen "$liste")" = "0 0 0 0" ] || fehler "the highscore list has a frame: $(rahmen "$liste")"
 liste_schliessen
+# Under Wine the borderless list is a window openbox does not manage, and openbox
+# keeps Alt+F4 for the window it manages; on Windows the key reaches the list.
+tasten=(Escape alt+F4)
+[ -z "${WINEPREFIX:-}" ] || tasten=(Escape)
+for taste in "${tasten[@]}"; do
+  liste_oeffnen
+  taste_schliesst Highscoreliste "$taste"
+  warte 5 startseite_zu_sehen || fehler "the start page is not back after $taste on the list"
+done
 
 # Starts a game and sets feld, breite and hoehe once the green field covers the work area.
 spiel_beginnen_und_pruefen() {
