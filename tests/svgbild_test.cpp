@@ -14,6 +14,7 @@
 #include <QResource>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,10 +98,16 @@ TEST(SvgBild, DrawsEveryPictureAsLibrsvgDoesAtEveryScale) {
     ASSERT_FALSE(namen.isEmpty());
     for (const QString& name : namen) {
         const QByteArray svg = resource(name);
-        const SvgBild bild = SvgBild::lesen(svg, name);
+        std::optional<SvgBild> bild;
+        try {
+            bild = SvgBild::lesen(svg, name);
+        } catch (const SvgFehler& e) {
+            ADD_FAILURE() << e.what();  // the file, the line and what is not understood
+            continue;
+        }
         for (double faktor : {1.0, 1.5, 2.0}) {
-            const QSize pixel(std::lround(bild.groesse().width() * faktor), std::lround(bild.groesse().height() * faktor));
-            const Abstand a = abstand(bild.bild(pixel), rsvg(svg, pixel));
+            const QSize pixel(std::lround(bild->groesse().width() * faktor), std::lround(bild->groesse().height() * faktor));
+            const Abstand a = abstand(bild->bild(pixel), rsvg(svg, pixel));
             EXPECT_TRUE(gleich(a)) << name.toStdString() << " at " << faktor << "x: " << text(a);
         }
     }
@@ -340,23 +347,27 @@ TEST(SvgBild, ReadsStylesAsLibrsvgDoes) {
     });
 }
 
-// The colours as librsvg reads them: #rgb, rgb() in numbers (clamped) and in
-// percentages, and the names in any case.
+// The colours as librsvg reads them, to the last bit: #rgb, rgb() in numbers
+// (clamped) and in percentages (rounded), names in any case, in fills and stops.
 TEST(SvgBild, ReadsColoursAsLibrsvgDoes) {
-    wieLibrsvg({
-        {"rgb() in numbers", "<rect width=\"20\" height=\"10\" fill=\"rgb(192, 48, 112)\"/>"
-                             "<rect y=\"10\" width=\"20\" height=\"10\" fill=\"rgb(48,112,192)\"/>"},
-        {"rgb() in percentages", "<rect width=\"20\" height=\"20\" fill=\"rgb(75%, 18.8%,44%)\"/>"},
-        {"rgb() beyond its range", "<rect width=\"20\" height=\"20\" fill=\"rgb(300,-20,128)\"/>"},
-        {"RGB() in capitals", "<rect width=\"20\" height=\"20\" fill=\"RGB(12,200,80)\"/>"},
-        {"a name in capitals", "<rect width=\"20\" height=\"20\" fill=\"DarkOliveGreen\" stroke=\"ORANGE\"/>"},
-        {"transparent", "<rect width=\"20\" height=\"20\" fill=\"#3070c0\"/>"
-                        "<rect x=\"5\" y=\"5\" width=\"10\" height=\"10\" fill=\"transparent\"/>"},
-        {"a stop's colour by name and rgb()",
-         "<linearGradient id=\"v\"><stop offset=\"0\" stop-color=\"crimson\"/>"
-         "<stop offset=\"1\" stop-color=\"rgb(10%,20%,90%)\"/></linearGradient>"
-         "<rect width=\"20\" height=\"20\" fill=\"url(#v)\"/>"},
-    });
+    const char* farben[] = {
+        "#3070c0", "#37c", "rgb(192, 48, 112)", "rgb(48,112,192)", "RGB(12,200,80)", "rgb(300,-20,128)",
+        "rgb(75%, 18.8%,44%)", "rgb(50%,50%,50%)", "rgb(0%,100%,33.3%)", "DarkOliveGreen", "ORANGE", "transparent",
+    };
+    for (const char* farbe : farben) {
+        for (const QByteArray& svg : {zeichnung(QByteArray("<rect width=\"20\" height=\"20\" fill=\"") + farbe + "\"/>"),
+                                      zeichnung(QByteArray("<linearGradient id=\"v\"><stop stop-color=\"") + farbe +
+                                                "\"/></linearGradient><rect width=\"20\" height=\"20\" fill=\"url(#v)\"/>")}) {
+            const QRgb ihres = rsvg(svg, QSize(40, 40)).pixel(20, 20);
+            try {
+                const QRgb unseres = SvgBild::lesen(svg, "farbe.svg").bild(QSize(40, 40)).pixel(20, 20);
+                EXPECT_EQ(QColor::fromRgba(unseres).name(QColor::HexArgb), QColor::fromRgba(ihres).name(QColor::HexArgb))
+                    << svg.toStdString();
+            } catch (const SvgFehler& e) {
+                ADD_FAILURE() << e.what();
+            }
+        }
+    }
 }
 
 // tests/svg/farbnamen.svg holds every CSS colour name as one square: each must
@@ -514,6 +525,17 @@ TEST(SvgBild, AnEditorsCopyOfAPictureDrawsLikeThePicture) {
             const Abstand a = abstand(bild.bild(pixel), rsvg(vorlage, pixel));
             EXPECT_TRUE(gleich(a)) << kopie.toStdString() << " at " << faktor << "x: " << text(a);
         }
+    }
+}
+
+// A picture with what the reader does not draw fails as a file: named by its file
+// name, with the line and the element.
+TEST(SvgBild, APictureWithWhatIsNotDrawnFailsSayingWhere) {
+    try {
+        SvgBild::laden(testordner().filePath("svg/unverstanden.svg"));
+        ADD_FAILURE() << "unverstanden.svg was read";
+    } catch (const SvgFehler& e) {
+        EXPECT_STREQ(e.what(), "unverstanden.svg:8: <filter> is not understood here");
     }
 }
 

@@ -170,11 +170,14 @@ public:
     double zahl(const Element& e, const QString& text) const;
 
 private:
+    std::unique_ptr<Element> element(const QXmlStreamReader& x, bool wurzel) const;
+    void idsSammeln(const Element& wurzel);
     void stilLesen(Element& e, const QString& text) const;
     std::shared_ptr<const Knoten> knoten(const Element& e);
     void kinder(const Element& e, Knoten& k);
     QPainterPath form(const Element& e, Attribute& a);
     std::shared_ptr<const Verlauf> verlauf(const Element& e);
+    std::vector<const Element*> verlaufKette(const Element& e);
     QGradientStops stops(const Element& e);
     std::shared_ptr<const Knoten> clipPfad(const Element& e);
     void stil(const Element& e, Attribute& a, Knoten& k);
@@ -202,35 +205,11 @@ std::unique_ptr<Element> Leser::xml(const QByteArray& text) {
     while (!x.atEnd()) {
         switch (x.readNext()) {
             case QXmlStreamReader::StartElement: {
-                auto e = std::make_unique<Element>();
-                e->name = x.name().toString();
-                e->zeile = x.lineNumber();
-                // An editor keeps its own notes in its own namespace (sodipodi:namedview, rdf:RDF)
-                // and in <metadata>; none of them is drawn, and <title> and <desc> are words only.
-                const bool svg = x.namespaceUri() == svgRaum;
-                if (!stapel.empty() && !x.namespaceUri().isEmpty() &&
-                    (!svg || e->name == "metadata" || e->name == "title" || e->name == "desc")) {
+                auto e = element(x, stapel.empty());
+                if (!e) {
                     x.skipCurrentElement();
                     break;
                 }
-                if (!svg) fehler(e->zeile, QStringLiteral("<%1> is not an SVG element").arg(x.qualifiedName()));
-                std::optional<QString> stilText;
-                for (const QXmlStreamAttribute& a : x.attributes()) {
-                    const QString name = a.name().toString(), wert = a.value().toString();
-                    if (a.namespaceUri() == xlinkRaum && name == "href") {
-                        if (!e->wert("href")) e->attribute.push_back({name, wert});  // a plain href wins
-                    } else if (!a.namespaceUri().isEmpty()) {
-                        continue;  // inkscape:label, sodipodi:nodetypes, xml:space and the like
-                    } else if (name == "style") {
-                        stilText = wert;
-                    } else if (name == "href") {
-                        std::erase_if(e->attribute, [](const Attribut& b) { return b.name == "href"; });
-                        e->attribute.push_back({name, wert});
-                    } else {
-                        e->attribute.push_back({name, wert});
-                    }
-                }
-                if (stilText) stilLesen(*e, *stilText);
                 Element* roh = e.get();
                 if (stapel.empty()) {
                     wurzel = std::move(e);
@@ -253,8 +232,44 @@ std::unique_ptr<Element> Leser::xml(const QByteArray& text) {
     }
     if (x.hasError()) fehler(x.lineNumber(), x.errorString());
     if (!wurzel || wurzel->name != "svg") fehler(1, QStringLiteral("no <svg> element"));
-    // Every id, for use, url(#...), href and clip-path.
-    std::vector<const Element*> offen{wurzel.get()};
+    idsSammeln(*wurzel);
+    return wurzel;
+}
+
+// The element whose start the reader stands on; none for what is not drawn and may
+// hold anything. An editor keeps its own notes in its own namespace (sodipodi:namedview,
+// rdf:RDF) and in <metadata>; <title> and <desc> are words only.
+std::unique_ptr<Element> Leser::element(const QXmlStreamReader& x, bool wurzel) const {
+    auto e = std::make_unique<Element>();
+    e->name = x.name().toString();
+    e->zeile = x.lineNumber();
+    const bool svg = x.namespaceUri() == svgRaum;
+    if (!wurzel && !x.namespaceUri().isEmpty() && (!svg || e->name == "metadata" || e->name == "title" || e->name == "desc"))
+        return nullptr;
+    if (!svg) fehler(e->zeile, QStringLiteral("<%1> is not an SVG element").arg(x.qualifiedName()));
+    std::optional<QString> stilText;
+    for (const QXmlStreamAttribute& a : x.attributes()) {
+        const QString name = a.name().toString(), wert = a.value().toString();
+        if (a.namespaceUri() == xlinkRaum && name == "href") {
+            if (!e->wert("href")) e->attribute.push_back({name, wert});  // a plain href wins
+        } else if (!a.namespaceUri().isEmpty()) {
+            continue;  // inkscape:label, sodipodi:nodetypes, xml:space and the like
+        } else if (name == "style") {
+            stilText = wert;
+        } else if (name == "href") {
+            std::erase_if(e->attribute, [](const Attribut& b) { return b.name == "href"; });
+            e->attribute.push_back({name, wert});
+        } else {
+            e->attribute.push_back({name, wert});
+        }
+    }
+    if (stilText) stilLesen(*e, *stilText);
+    return e;
+}
+
+// Every id, for use, url(#...), href and clip-path.
+void Leser::idsSammeln(const Element& wurzel) {
+    std::vector<const Element*> offen{&wurzel};
     while (!offen.empty()) {
         const Element* e = offen.back();
         offen.pop_back();
@@ -263,7 +278,6 @@ std::unique_ptr<Element> Leser::xml(const QByteArray& text) {
             else if (a.name == "id") ids_.insert(a.wert, e);
         for (const auto& k : e->kinder) offen.push_back(k.get());
     }
-    return wurzel;
 }
 
 // "fill:#fff;stroke-width:2": each property replaces the attribute of its name, as a
@@ -648,7 +662,7 @@ QGradientStops ungemischt(const QGradientStops& s) {
 
 // A gradient takes what it leaves out from the gradient its href names, and so
 // on down the chain: an editor keeps the stops in one gradient and places it
-// with another. Coordinates come only from gradients of the same kind.
+// with another. The kinds may differ; each has coordinates of its own names.
 std::shared_ptr<const Verlauf> Leser::verlauf(const Element& e) {
     if (auto it = verlaeufe_.find(&e); it != verlaeufe_.end()) return it->second;
     static const QStringList gemeinsam{"gradientUnits", "gradientTransform", "spreadMethod"};
@@ -658,22 +672,11 @@ std::shared_ptr<const Verlauf> Leser::verlauf(const Element& e) {
     Attribute a(*this, e);
     for (const QString& n : QStringList{"id", "href"} + gemeinsam + (v->radial ? rund : gerade)) a.nimm(n);
     a.fertig();
-
-    std::vector<const Element*> kette{&e};
-    while (const QString* href = kette.back()->wert("href")) {
-        const Element& von = *kette.back();
-        if (!href->startsWith(u'#')) fehler(von.zeile, QStringLiteral("a gradient's href needs \"#id\""));
-        const Element& z = verweis(von, href->mid(1));
-        if (!istVerlauf(z.name)) fehler(von.zeile, QStringLiteral("href names a <%1>, not a gradient").arg(z.name));
-        if (std::ranges::find(kette, &z) != kette.end())
-            fehler(von.zeile, QStringLiteral("the gradients' href chain comes back to %1").arg(href->mid(1)));
-        kette.push_back(&z);
-    }
+    const std::vector<const Element*> kette = verlaufKette(e);
     // The nearest gradient that says it, and what it says.
     auto angabe = [&](const QString& name) -> std::pair<const Element*, const QString*> {
-        const bool eigen = !gemeinsam.contains(name);
         for (const Element* g : kette)
-            if (const QString* w = g->wert(name); w && (!eigen || g->name == e.name)) return {g, w};
+            if (const QString* w = g->wert(name)) return {g, w};
         return {nullptr, nullptr};
     };
     if (auto [g, w] = angabe("gradientUnits"); w) {
@@ -709,6 +712,21 @@ std::shared_ptr<const Verlauf> Leser::verlauf(const Element& e) {
     v->stops = ungemischt(stops(**mitStops));
     verlaeufe_[&e] = v;
     return v;
+}
+
+// The gradient and those its href names, one after the other.
+std::vector<const Element*> Leser::verlaufKette(const Element& e) {
+    std::vector<const Element*> kette{&e};
+    while (const QString* href = kette.back()->wert("href")) {
+        const Element& von = *kette.back();
+        if (!href->startsWith(u'#')) fehler(von.zeile, QStringLiteral("a gradient's href needs \"#id\""));
+        const Element& z = verweis(von, href->mid(1));
+        if (!istVerlauf(z.name)) fehler(von.zeile, QStringLiteral("href names a <%1>, not a gradient").arg(z.name));
+        if (std::ranges::find(kette, &z) != kette.end())
+            fehler(von.zeile, QStringLiteral("the gradients' href chain comes back to %1").arg(href->mid(1)));
+        kette.push_back(&z);
+    }
+    return kette;
 }
 
 QGradientStops Leser::stops(const Element& e) {
