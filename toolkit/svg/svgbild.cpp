@@ -375,7 +375,7 @@ std::shared_ptr<const Knoten> Leser::knoten(const Element& e) {
 }
 
 // Numbers and flags as path data and point lists write them: a sign, a dot or
-// an exponent may run one number into the next; blanks and commas part them.
+// an exponent may run one number into the next; blanks and commas stand between them.
 class Zahlenleser {
 public:
     // getrennt: each number ends at a blank, a comma or the end, as librsvg reads point lists.
