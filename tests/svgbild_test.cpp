@@ -6,7 +6,6 @@
 // picture compiled into the game, and what it does with a broken file.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -286,20 +285,8 @@ void wieLibrsvg(const std::vector<Probe>& proben) {
     }
 }
 
-// The source's tests/, where tests/svg lies: as __FILE__ names it where that is a full
-// path; else (ccache makes it relative to where it was compiled) the first folder
-// above the test program, or above the working folder, that holds this source.
-QDir testordner() {
-    const QFileInfo quelle(QStringLiteral(__FILE__));
-    if (quelle.isAbsolute() && quelle.exists()) return quelle.absoluteDir();
-    for (const QString& von : {QCoreApplication::applicationDirPath(), QDir::currentPath()})
-        for (QDir d(von);; ) {
-            if (QFileInfo::exists(d.filePath("tests/" + quelle.fileName()))) return QDir(d.filePath("tests"));
-            if (!d.cdUp()) break;
-        }
-    ADD_FAILURE() << "no tests/" << quelle.fileName().toStdString() << " above the test program or here";
-    return QDir("/gibt/es/nicht");
-}
+// The source's tests/, where tests/svg lies.
+QDir testordner() { return QDir(QStringLiteral(KRINGLO_TESTORDNER)); }
 
 QByteArray fixtur(const QString& name) {
     QFile f(testordner().filePath("svg/" + name));
