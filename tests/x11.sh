@@ -235,8 +235,14 @@ ohne_titel() {
 weg() { [ -z "$(fenster "$1")" ]; }
 beendet() { ! kill -0 "$1" 2>/dev/null; }
 kein_feld() { [ -z "$(ohne_titel "$spiel_klasse")" ]; }
-# Whether window $1 has the keyboard.
-hat_tastatur() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# Window $1 has the keyboard: the manager's active window, or the X focus on a bare server.
+hat_tastatur() {
+  if [ -n "${mit_openbox:-}" ]; then
+    xprop -root _NET_ACTIVE_WINDOW | grep -qi "$(printf '0x%x' "$1")\$"
+  else
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+  fi
+}
 
 # Clicks at pixel (x, y) of a window.
 klick() { xdotool mousemove --window "$1" "$2" "$3" click 1; }

@@ -242,7 +242,7 @@ fi
 schritt "Escape brings the start page back"
 # A closed screen hands the keyboard back to the one in front; a key sent before
 # that would go to no screen of the game.
-warte 10 hat_tastatur "$feld" || fehler "the field did not get the keyboard back after the shop: $(xdotool getwindowfocus)"
+warte 10 hat_tastatur "$feld" || fehler "the field did not get the keyboard back after the shop"
 xdotool key Escape
 warte 10 startseite_zu_sehen || fehler "Escape did not bring the start page back"
 

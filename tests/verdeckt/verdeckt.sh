@@ -48,14 +48,6 @@ befund() {
   echo "--- its windows:"
   xwininfo -root -tree | grep -i kringlospiel || true
 }
-# Window $1 has the keyboard: the manager's active window, or the X focus on a bare server.
-hat_tastatur() {
-  if [ -n "$mit_openbox" ]; then
-    xprop -root _NET_ACTIVE_WINDOW | grep -qi "$(printf '0x%x' "$1")\$"
-  else
-    [ "$(xdotool getwindowfocus)" = "$1" ]
-  fi
-}
 # The colour of pixel x y of a screenshot $1 as RRGGBB.
 farbe() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p'; }
 # Points of the screen where the field shows its labels and its bar, which a
