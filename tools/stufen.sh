@@ -28,11 +28,13 @@ stufe() {
 # A part that did not run, and why: named in the table, not passed over.
 stufen_nicht_gelaufen() { stufen_notizen+="  $1: NOT RUN, $2"$'\n'; }
 
-# In its own process group, so that a run that stops early stops it too.
+# In its own process group, so that a run that stops early stops it too; but in
+# this session, so that its nice level counts against the other stages (the
+# kernel's autogroups share the processor between sessions, whatever their nice).
 stufe_daneben() {
   local name=$1
   shift
-  setsid -w "$@" &
+  perl -e 'setpgrp(0, 0); exec { $ARGV[0] } @ARGV or die "$ARGV[0]: $!\n"' "$@" &
   stufen_daneben_pid[$name]=$!
   stufen_daneben_beginn[$name]=$SECONDS
 }
