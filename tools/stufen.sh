@@ -44,7 +44,8 @@ stufe_abwarten() {
   stufe "$name (waited)" wait "${stufen_daneben_pid[$name]}" || rc=$?
   unset "stufen_daneben_pid[$name]"
   dauer=$((SECONDS - stufen_daneben_beginn[$name]))
-  stufen_notizen+="$(printf '  %s took %d:%02d in all, beside the stages before it' "$name" $((dauer / 60)) $((dauer % 60)))"$'\n'
+  stufen_notizen+="$(printf '  %s ran beside the stages before it; waited for %d:%02d after its start' \
+    "$name" $((dauer / 60)) $((dauer % 60)))"$'\n'
   return "$rc"
 }
 
