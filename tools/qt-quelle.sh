@@ -5,7 +5,7 @@
 # Which Qt the host has, and how to fetch its Debian source without touching the
 # machine's apt configuration. Sourced by tools/qt-windows.sh and its test.
 
-# The source package and version of the host's Qt, "qt6-base 6.4.2+dfsg-10": the
+# The source package and version of the host's Qt, as "PACKAGE VERSION": the
 # Windows Qt is built from exactly that, as the host's moc, rcc and uic build it.
 qt_quelle_version() {
   local zeile
