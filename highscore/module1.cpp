@@ -38,11 +38,13 @@ std::string Module1::Ablage() const {
 
 // Empty when there is no table yet; nothing when one is there but cannot be read now.
 std::optional<std::string> Module1::Inhalt(const std::string& ablage) const {
+    if (std::optional<std::string> inhalt = tk::DateiLesen(ablage, Hoechstgroesse)) return inhalt;
+    if (tk::DateiDa(ablage)) return std::nullopt;
     // A player's own table starts as the copy next to the program.
-    for (const std::string& pfad : {ablage, Programmdatei()}) {
-        if (std::optional<std::string> inhalt = tk::DateiLesen(pfad, Hoechstgroesse)) return inhalt;
-        if (tk::DateiDa(pfad)) return std::nullopt;
-    }
+    const std::string programmdatei = Programmdatei();
+    if (ablage == programmdatei) return std::string();
+    if (std::optional<std::string> inhalt = tk::DateiLesen(programmdatei, Hoechstgroesse)) return inhalt;
+    if (tk::DateiDa(programmdatei)) return std::nullopt;
     return std::string();
 }
 
