@@ -229,14 +229,18 @@ klick_auf "$kiosk_titel" "Tschüss!"
 warte 10 weg "Supermarkt für Balken" || fehler "the shop did not close after \"Tschüss!\""
 warte 5 feld_zu_sehen || fehler "the field is not back after the shop"
 
-# Under Wine openbox's close button on the maximized shop does not reach the
-# window (Alt+F4, the same request from openbox, does): left to a real Windows.
-if [ -n "$mit_openbox" ] && [ -z "${WINEPREFIX:-}" ]; then
-  schritt "the shop's close box"
-  kiosk_oeffnen_und_pruefen
-  schliessknopf "$kiosk"
-  warte 10 weg "Supermarkt für Balken" || fehler "the close box did not close the shop"
-  warte 5 feld_zu_sehen || fehler "the field is not back after closing the shop"
+# Twice in a row: Wine grabs the pointer for the field whenever the field comes
+# back to the front, and a grab kept under the shop sends the click on its close
+# box to the field instead of openbox; kept, it came on every other opening.
+if [ -n "$mit_openbox" ]; then
+  for mal in 1 2; do
+    schritt "the shop's close box ($mal)"
+    warte 10 hat_tastatur "$feld" || fehler "the field did not get the keyboard back after the shop"
+    kiosk_oeffnen_und_pruefen
+    schliessknopf "$kiosk"
+    warte 10 weg "Supermarkt für Balken" || fehler "the close box did not close the shop (time $mal)"
+    warte 5 feld_zu_sehen || fehler "the field is not back after closing the shop"
+  done
 fi
 
 schritt "Escape brings the start page back"

@@ -40,4 +40,11 @@ void maximiertZeigen(QWidget& fenster);
 // (on X11; elsewhere that is how keys repeat anyway).
 void tastenWiederholenOhneLoslassen();
 
+// Leaves the pointer to the window manager whenever a window of the game comes to
+// the front (under Wine; elsewhere nothing holds it). Wine grabs the pointer for a
+// window that fills the screen, the field, and keeps the grab while a window of the
+// same program is in front of it, so a click on that window's title bar or close
+// box goes to the field instead of the manager.
+void zeigerNichtFesthalten();
+
 }  // namespace tk::detail

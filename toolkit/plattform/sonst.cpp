@@ -13,5 +13,6 @@ void ohneKnoepfe(QWidget&) {}
 void besitzerNennen(QWidget&) {}
 void maximiertZeigen(QWidget&) {}
 void tastenWiederholenOhneLoslassen() {}
+void zeigerNichtFesthalten() {}
 
 }  // namespace tk::detail

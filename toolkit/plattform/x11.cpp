@@ -117,5 +117,6 @@ void tastenWiederholenOhneLoslassen() {
 }
 
 void maximiertZeigen(QWidget&) {}
+void zeigerNichtFesthalten() {}
 
 }  // namespace tk::detail

@@ -81,6 +81,7 @@ Anwendung::Anwendung(int& argc, char** argv, const Kennung& kennung, EventLoop* 
     app->installEventFilter(new detail::Tastenvorschau(app));
     app->installEventFilter(new detail::Eingabe(app));
     detail::tastenWiederholenOhneLoslassen();
+    detail::zeigerNichtFesthalten();
     if (!loop) {
         teile_->echt = std::make_unique<EchteZeit>();
         loop = teile_->echt.get();
