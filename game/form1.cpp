@@ -22,6 +22,8 @@ Form1::Form1(Program& program)
     zeichenfolge({&Explosion, &Bombe, &Pausenanzeige, &Levelanzeige, &kringlo[7], &Zeitanzeige, &Balken,
                   &Punkteanzeige, &kringlo[6], &kringlo[5], &kringlo[4], &kringlo[3], &kringlo[2], &kringlo[1],
                   &kringlo[0], &Monster});
+    // Bar, monster, kringlos and the bomb go where the game puts them.
+    festeSteuerelemente({&Pausenanzeige, &Levelanzeige, &Zeitanzeige, &Punkteanzeige});
     Kanone.onTick = [this] { Kanone_Tick(); };
     ExE.onTick = [this] { ExE_Tick(); };
     Bomber.onTick = [this] { Bomber_Tick(); };

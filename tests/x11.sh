@@ -71,12 +71,14 @@ spielplatz_raeumen() {
   rm -rf "$tmp"
 }
 
-# Starts Xvfb, openbox too where mit_openbox is set, and the program's copy in
-# the locale $1 with an environment of its own, plus the NAME=VALUE pairs after
-# it; sets spiel_pid and spiel_log.
+# Starts Xvfb, openbox too where mit_openbox is set, the command named by
+# auf_dem_desktop if set (a panel, say), and the program's copy in the locale
+# $1 with an environment of its own, plus the NAME=VALUE pairs after it; sets
+# spiel_pid and spiel_log.
 spiel_starten() {
   if [ -n "${mit_xorg:-}" ]; then xorg_starten "$tmp"; else xvfb_starten "$tmp"; fi
   if [ -n "${mit_openbox:-}" ]; then openbox_starten "$tmp"; fi
+  if [ -n "${auf_dem_desktop:-}" ]; then "$auf_dem_desktop"; fi
   # A new file for each start: a block of the last run must not answer for this one.
   steuerelemente_datei=$tmp/steuerelemente.txt
   rm -f "$steuerelemente_datei"

@@ -15,19 +15,32 @@
 #include <set>
 
 #include "qt/fenster.h"
+#include "qt/zoom.h"
 #include "qt/zugang.h"
 
 namespace tk::detail {
 
-namespace {
-int px(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+double Ansicht::zoom() {
+    const auto* fenster = qobject_cast<const Fenster*>(widget().window());
+    return fenster ? fenster->zoom() : 1;
+}
 
-// The design's font, else the window's, which every widget takes from its parent.
-void schriftSetzen(QWidget& w, const Design& d) { w.setFont(schrift(d.font, w.parentWidget()->font())); }
-}  // namespace
+void Ansicht::schriftSetzen() {
+    QWidget& w = widget();
+    const Schrift& s = control_.design().font;
+    w.setFont(s.name.empty() ? w.parentWidget()->font() : gezoomt(schrift(s, w.font()), zoom()));
+}
+
+void Ansicht::zoomen() {
+    schriftSetzen();
+    zeigen(Aspekt::Geometrie);
+    widget().update();
+}
 
 void Ansicht::zeigen(Aspekt a) {
     QWidget& w = widget();
+    const double z = zoom();
+    auto px = [z](double twips) { return zoomPixel(twips, z); };
     switch (a) {
         case Aspekt::Geometrie: {
             QRect r(px(Zugang::wert(control_.Left)), px(Zugang::wert(control_.Top)),
@@ -89,7 +102,7 @@ void Gemalt::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 Beschriftung::Beschriftung(Label& label, QWidget& eltern) : Gemalt(label, eltern), label_(label) {
-    schriftSetzen(*this, label.design());
+    schriftSetzen();
     if (!label.design().transparent) setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -126,9 +139,10 @@ void Bildflaeche::malen(QPainter& p) {
 
 void Figur::malen(QPainter& p) {
     const Design& d = control_.design();
-    const int bw = std::max(1, d.borderWidth);
+    // Never thinner than one of the device's pixels.
+    const double bw = std::max(std::max(1, d.borderWidth) * zoom(), 1 / devicePixelRatioF());
     p.setRenderHint(QPainter::Antialiasing);
-    QRectF r = QRectF(rect()).adjusted(bw / 2.0, bw / 2.0, -bw / 2.0, -bw / 2.0);
+    QRectF r = QRectF(rect()).adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
     if (d.shape == Form::Kreis) {
         double s = std::min(r.width(), r.height());
         r = QRectF(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
@@ -153,16 +167,19 @@ void Figur::malen(QPainter& p) {
 void Strich::zeigen(Aspekt a) {
     Ansicht::zeigen(a);
     if (a == Aspekt::Geometrie) {
-        int zugabe = std::max(1, control_.design().borderWidth);
+        int zugabe = std::max(1, static_cast<int>(std::lround(control_.design().borderWidth * zoom())));
         resize(width() + zugabe, height() + zugabe);
     }
 }
 
 void Strich::malen(QPainter& p) {
     const Design& d = control_.design();
-    auto punkt = [&](float x, float y) { return QPointF((x - d.left) / 15.0 + 0.5, (y - d.top) / 15.0 + 0.5); };
+    const double z = zoom();
+    auto punkt = [&](float x, float y) {
+        return QPointF((x - d.left) * z / 15.0 + 0.5, (y - d.top) * z / 15.0 + 0.5);
+    };
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(farbe(d.border), std::max(1, d.borderWidth)));
+    p.setPen(QPen(farbe(d.border), std::max(std::max(1, d.borderWidth) * z, 1 / devicePixelRatioF())));
     p.drawLine(punkt(d.x1, d.y1), punkt(d.x2, d.y2));
 }
 
@@ -183,7 +200,7 @@ Knopf::Knopf(Button& button, QWidget& eltern) : QPushButton(&eltern), Ansicht(bu
         pal.setColor(QPalette::ButtonText, Qt::black);
         setPalette(pal);
     }
-    schriftSetzen(*this, button.design());
+    schriftSetzen();
     setText(QString::fromStdString(Zugang::wert(button.Caption)));
     connect(this, &QPushButton::clicked, this, [&button] { Zugang::geklickt(button); });
 }
@@ -245,7 +262,7 @@ void faerben(QWidget* w, const Design& d) {
 
 Zeile::Zeile(TextBox& box, QWidget& eltern) : QLineEdit(&eltern), Ansicht(box), box_(box) {
     faerben(this, box.design());
-    schriftSetzen(*this, box.design());
+    schriftSetzen();
     setText(QString::fromStdString(Zugang::wert(box.Text)));
     setContextMenuPolicy(Qt::NoContextMenu);
     setDragEnabled(false);
@@ -292,7 +309,7 @@ void Zeile::mouseReleaseEvent(QMouseEvent* e) {
 
 Mehrzeilig::Mehrzeilig(TextBox& box, QWidget& eltern) : QPlainTextEdit(&eltern), Ansicht(box), box_(box) {
     faerben(this, box.design());
-    schriftSetzen(*this, box.design());
+    schriftSetzen();
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -25,9 +25,14 @@ public:
     virtual QWidget& widget() = 0;
     // Brings the widget up to date after the control's `aspekt` changed.
     virtual void zeigen(Aspekt aspekt);
+    // Brings it up to date after its window's zoom changed.
+    void zoomen();
 
 protected:
     explicit Ansicht(Control& control) : control_(control) {}
+    double zoom();  // its window's
+    // The design's font at the zoom, else the window's, which every widget takes from its parent.
+    void schriftSetzen();
     Control& control_;
 };
 

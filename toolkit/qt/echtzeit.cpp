@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 
 #include "plattform/fensterverwaltung.h"
@@ -43,9 +44,22 @@ void EchteZeit::schlagen() {
     schlag(nummer * Taktdauer);
 }
 
+namespace {
+QScreen* bildschirmVon(const QWidget& fenster) {
+    const QWindow* w = fenster.windowHandle();
+    if (w && w->transientParent()) w = w->transientParent();
+    return w ? w->screen() : fenster.screen();
+}
+}  // namespace
+
+QRect EchteZeit::arbeitsflaeche(const QWidget& fenster) const {
+    QScreen* bildschirm = bildschirmVon(fenster);
+    return bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
 void EchteZeit::fensterZeigen(QWidget& fenster, bool maximiert, bool zentriert) {
-    QScreen* bildschirm = QGuiApplication::primaryScreen();
-    QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1024, 768);
+    QScreen* bildschirm = bildschirmVon(fenster);
+    QRect frei = arbeitsflaeche(fenster);
     // The design size at the design place is what a window manager restores a
     // maximized screen to. A move before the window exists places its frame, so
     // the title bar stays on the screen even where the window is nearly as tall.

@@ -20,6 +20,7 @@ public:
     EchteZeit();
 
     void fensterZeigen(QWidget& fenster, bool maximiert, bool zentriert) override;
+    QRect arbeitsflaeche(const QWidget& fenster) const override;
 
     // For the beat benchmark: called after every beat with its lateness in ms.
     void setzeSchlagBeobachter(void (*beobachter)(double verspaetung)) { beobachter_ = beobachter; }

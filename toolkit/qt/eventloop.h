@@ -26,6 +26,7 @@
 // DasFensterEinerModalenSeiteGeht…) and EchteZeitTest play these cases.
 #include "../innen.h"
 
+#include <QRect>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +61,8 @@ public:
     virtual void beenden();
     // Shows a new window; a maximized one takes the available desktop area.
     virtual void fensterZeigen(QWidget& fenster, bool maximiert, bool zentriert) = 0;
+    // The work area of the screen that shows the window's owner, else the window.
+    virtual QRect arbeitsflaeche(const QWidget& fenster) const = 0;
 
 protected:
     virtual double uhr() const = 0;

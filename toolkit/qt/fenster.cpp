@@ -6,9 +6,15 @@
 
 #include <QBackingStore>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
+#include "qt/eventloop.h"
 #include "qt/verdeckung.h"
+#include "qt/zoom.h"
 #include "qt/zugang.h"
 
 namespace tk::detail {
@@ -63,7 +69,102 @@ Fenster::Fenster(Screen& screen, Qt::WindowFlags flags) : QWidget(nullptr, flags
     setPalette(pal);
     setAutoFillBackground(true);
     setWindowTitle(QString::fromStdString(screen.design().caption));
-    if (!screen.design().font.name.empty()) setFont(schrift(screen.design().font, font()));
+    if (!screen.design().font.name.empty()) grundschrift_ = schrift(screen.design().font, font());
+    zoomSetzen(1);
+}
+
+void Fenster::zoomSetzen(double zoom) {
+    zoom_ = zoom;
+    setFont(gezoomt(grundschrift_, zoom));
+    const FormDesign& d = screen_.design();
+    if (!d.maximized) {
+        const QSize groesse(static_cast<int>(d.width * zoom / 15), static_cast<int>(d.height * zoom / 15));
+        if (d.border == Rand::FesterDialog)
+            setFixedSize(groesse);
+        else
+            resize(groesse);
+    }
+    for (Control* c : Zugang::controls(screen_))
+        if (Ansicht* ansicht = Zugang::ansicht(*c)) ansicht->zoomen();
+}
+
+void Fenster::einpassen() {
+    if (passeEin_) return;  // the window's own resize on the way
+    passeEin_ = true;
+    double zoom = passenderZoom(noetig(false), frei());
+    // A pixel of room for the rounding of each control's place and size.
+    if (zoom < 1) zoom = passenderZoom(noetig(true), frei() - QSizeF(1, 1));
+    if (zoom != zoom_) zoomSetzen(zoom);
+    if (!screen_.design().maximized && isVisible() && !isMaximized()) {
+        const QRect jetzt = frameGeometry();
+        const QRect ziel = hineingelegt(jetzt, EventLoop::aktuell().arbeitsflaeche(*this));
+        if (ziel != jetzt) move(ziel.topLeft());
+    }
+    passeEin_ = false;
+    Zugang::groesseEmpfangen(screen_, width(), height());
+}
+
+QSizeF Fenster::noetig(bool mitRand) const {
+    const FormDesign& d = screen_.design();
+    if (!d.maximized) return QSizeF(static_cast<int>(d.width / 15), static_cast<int>(d.height / 15));
+    // The fixed controls as they stand; drawn smaller, with their top and left
+    // margin also on the bottom and right.
+    double links = std::numeric_limits<double>::max(), oben = links, rechts = 0, unten = 0;
+    for (const Control* c : Zugang::feste(screen_)) {
+        const double l = Zugang::wert(c->Left), t = Zugang::wert(c->Top);
+        links = std::min(links, std::max(0.0, l));
+        oben = std::min(oben, std::max(0.0, t));
+        rechts = std::max(rechts, l + Zugang::wert(c->Width));
+        unten = std::max(unten, t + Zugang::wert(c->Height));
+    }
+    if (rechts == 0 && unten == 0) return {};
+    if (!mitRand) links = oben = 0;
+    return QSizeF((rechts + links) / 15, (unten + oben) / 15);
+}
+
+QSizeF Fenster::frei() const {
+    if (screen_.design().maximized) return QSizeF(size());
+    QSize frei = EventLoop::aktuell().arbeitsflaeche(*this).size().shrunkBy(rahmen());
+    // At a fractional scale, window and frame are each rounded to device pixels.
+    const qreal verhaeltnis = devicePixelRatioF();
+    if (verhaeltnis != std::floor(verhaeltnis)) frei -= QSize(1, 1);
+    return QSizeF(frei);
+}
+
+// A window's frame is known once the desktop has framed it; before, the
+// largest frame seen so far stands in for it.
+QMargins Fenster::rahmen() const {
+    static QMargins groesster;
+    if (screen_.design().border == Rand::Keiner) return {};
+    if (isVisible() && windowHandle()) {
+        const QMargins m = windowHandle()->frameMargins();
+        groesster = QMargins(std::max(groesster.left(), m.left()), std::max(groesster.top(), m.top()),
+                             std::max(groesster.right(), m.right()), std::max(groesster.bottom(), m.bottom()));
+        if (!m.isNull()) return m;
+    }
+    return groesster;
+}
+
+// A change of the screen the window is on, or of its work area, fits the
+// design again.
+void Fenster::bildschirmFolgen() {
+    QWindow* fenster = windowHandle();
+    if (!fenster) return;
+    disconnect(arbeitsflaecheFolgen_);
+    if (QScreen* schirm = fenster->screen())
+        arbeitsflaecheFolgen_ = connect(schirm, &QScreen::availableGeometryChanged, this, [this] { einpassen(); });
+}
+
+void Fenster::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (QWindow* fenster = windowHandle(); fenster && !folgt_) {
+        folgt_ = true;
+        connect(fenster, &QWindow::screenChanged, this, [this] {
+            bildschirmFolgen();
+            einpassen();
+        });
+        bildschirmFolgen();
+    }
 }
 
 void Fenster::keyPressEvent(QKeyEvent* e) {
@@ -86,12 +187,13 @@ void Fenster::vorschau(int keyCode) {
 void Fenster::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     lageGeaendert();
-    Zugang::groesseEmpfangen(screen_, width(), height());
+    einpassen();
 }
 
 void Fenster::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
     lageGeaendert();
+    einpassen();  // framed now, or on another screen
 }
 
 void Fenster::changeEvent(QEvent* e) {

@@ -7,6 +7,9 @@
 // fonts and key codes.
 #include "../innen.h"
 
+#include <QFont>
+#include <QMargins>
+#include <QSizeF>
 #include <QWidget>
 
 #include "tk/design.h"
@@ -33,6 +36,11 @@ public:
     // uncovered, it is painted at once (see verdeckung.h).
     void verdecken(bool verdeckt);
     bool verdeckt() const { return verdeckt_; }
+    // The zoom that fits the design into the space the window has (zoom.h).
+    double zoom() const { return zoom_; }
+    // Takes the zoom that fits now; a screen of fixed size that is shown also
+    // moves as little as needed to lie inside the work area.
+    void einpassen();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -40,12 +48,24 @@ protected:
     void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* objekt, QEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
+    void zoomSetzen(double zoom);
+    QSizeF noetig(bool mitRand) const;  // see zoom.h
+    QSizeF frei() const;
+    QMargins rahmen() const;
+    void bildschirmFolgen();
+
     Screen& screen_;
     bool verdeckt_ = false;
+    double zoom_ = 1;
+    QFont grundschrift_;  // the design's font at a zoom of 1
+    bool passeEin_ = false;
+    bool folgt_ = false;
+    QMetaObject::Connection arbeitsflaecheFolgen_;
 };
 
 // Key preview: a screen that asks for it sees every key press before its controls.

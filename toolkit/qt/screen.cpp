@@ -59,12 +59,12 @@ void Screen::pruefeGeladen() const {
 
 float Screen::ScaleWidth() const {
     pruefeGeladen();
-    return pixelBreite_ >= 0 ? pixelBreite_ * 15.0f : design_.width;
+    return pixelBreite_ >= 0 ? static_cast<float>(pixelBreite_ * 15.0 / zoom_) : design_.width;
 }
 
 float Screen::ScaleHeight() const {
     pruefeGeladen();
-    return pixelHoehe_ >= 0 ? pixelHoehe_ * 15.0f : design_.height;
+    return pixelHoehe_ >= 0 ? static_cast<float>(pixelHoehe_ * 15.0 / zoom_) : design_.height;
 }
 
 detail::Fenster* Screen::laden() {
@@ -73,14 +73,13 @@ detail::Fenster* Screen::laden() {
     fenster_->setWindowModality(Qt::ApplicationModal);
     if (!design_.taskbar) detail::ausDerTaskleiste(*fenster_);
     if (design_.border != Rand::Keiner && !design_.controlBox) detail::ohneKnoepfe(*fenster_);
-    fenster_->resize(static_cast<int>(design_.width / 15), static_cast<int>(design_.height / 15));
-    if (design_.border == Rand::FesterDialog && !design_.maximized) fenster_->setFixedSize(fenster_->size());
 
     // Back to front: Qt draws later siblings on top.
     std::vector<Control*> folge = folge_;
     for (Control* c : controls_)
         if (!c->box_ && std::find(folge.begin(), folge.end(), c) == folge.end()) folge.push_back(c);
     for (Control* c : controls_) c->zuruecksetzen();
+    fenster_->einpassen();
     for (auto it = folge.rbegin(); it != folge.rend(); ++it) detail::ansichtErzeugen(**it, *fenster_);
 
     // Tab order follows the design table.
@@ -111,7 +110,10 @@ void Screen::showModal() {
     // minimize and restore the two together.
     if (Screen* besitzer = loop.vorderste(); besitzer && besitzer != this)
         detail::gehoertZu(*fenster_, *besitzer->fenster_);
+    fenster_->einpassen();  // on the owner's screen
     loop.fensterZeigen(*fenster_, design_.maximized, design_.start == Startposition::Bildschirmmitte);
+    if (!geladen_) return;
+    fenster_->einpassen();  // framed now
     if (!geladen_) return;
     detail::vorneGezeigt(*fenster_);
     groesseEmpfangen(fenster_->width(), fenster_->height());
@@ -160,9 +162,11 @@ void Screen::tasteEmpfangen(int keyCode) {
 
 void Screen::groesseEmpfangen(int pixelBreite, int pixelHoehe) {
     if (!geladen_ || !fenster_->isVisible()) return;
-    if (pixelBreite == pixelBreite_ && pixelHoehe == pixelHoehe_) return;
+    const double zoom = fenster_->zoom();
+    if (pixelBreite == pixelBreite_ && pixelHoehe == pixelHoehe_ && zoom == zoom_) return;
     pixelBreite_ = pixelBreite;
     pixelHoehe_ = pixelHoehe;
+    zoom_ = zoom;
     Resize();
     if (geladen_) detail::steuerelementeAusgeben(*this);
 }

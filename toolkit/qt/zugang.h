@@ -32,6 +32,15 @@ struct Zugang {
     static Screen& screen(const Control& c) { return c.screen_; }
 
     static const std::vector<Control*>& controls(const Screen& s) { return s.controls_; }
+    static Ansicht* ansicht(const Control& c) { return c.ansicht_; }
+    // The controls that stand where the design puts them (not in a box).
+    static std::vector<const Control*> feste(const Screen& s) {
+        std::vector<const Control*> feste(s.feste_.begin(), s.feste_.end());
+        if (feste.empty())
+            for (const Control* c : s.controls_)
+                if (!c->box_) feste.push_back(c);
+        return feste;
+    }
     static bool vorne(const Screen& s) { return s.vorne(); }
     static bool verdeckt(const Screen& s) { return s.fenster_ && s.fenster_->verdeckt(); }
     static const SvgBild& svg(const Bild& b) { return b.quelle(); }

@@ -21,6 +21,7 @@ Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, con
 Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
                                     const QString& text, bool autorep, ushort count);
 
+#include "qt/eventloop.h"
 #include "qt/zugang.h"
 
 namespace tk {
@@ -66,7 +67,10 @@ std::optional<QPointF> klickpunkt(Control& control) {
     QPoint punkt = widget->mapTo(fenster, widget->rect().center());
     QWidget* ziel = fenster->childAt(punkt);
     if (ziel != widget && !widget->isAncestorOf(ziel)) return {};
-    return fenster->mapToGlobal(QPointF(punkt));
+    // Nobody clicks what lies off the screen.
+    const QPoint global = fenster->mapToGlobal(punkt);
+    if (!EventLoop::aktuell().arbeitsflaeche(*fenster).contains(global)) return {};
+    return QPointF(global);
 }
 
 // A press and a release at `global`, `abstand` ms after the last click, to the

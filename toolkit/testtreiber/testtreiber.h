@@ -26,7 +26,7 @@ class TextBox;
 // whatever takes the mouse at its centre. The player's clicks come far apart;
 // with `gleichDanach` this one follows the previous click as quickly as the
 // second click of a double click. False when the player could not click it
-// (screen not in front, control hidden or covered).
+// (screen not in front, control hidden, covered or off the screen).
 bool klick(Control& control, bool gleichDanach = false);
 // A double click at the control's centre: the second click comes at the same
 // point and goes to whatever window is in front there by then.

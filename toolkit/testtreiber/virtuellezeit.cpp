@@ -9,7 +9,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 
+#include "qt/fenster.h"
 #include "tk/screen.h"
 
 namespace tk {
@@ -170,13 +172,27 @@ void VirtuelleZeit::beenden() {
     EventLoop::beenden();
 }
 
+void VirtuelleZeit::setzeFlaeche(int breite, int hoehe) {
+    breite_ = breite;
+    hoehe_ = hoehe;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* fenster = qobject_cast<detail::Fenster*>(w);
+        if (!fenster || !fenster->isVisible()) continue;
+        if (std::find(maximiert_.begin(), maximiert_.end(), w) != maximiert_.end())
+            fenster->setGeometry(0, 0, breite, hoehe);
+        fenster->einpassen();
+    }
+}
+
 void VirtuelleZeit::fensterZeigen(QWidget& fenster, bool maximiert, bool zentriert) {
     if (!qApp->findChild<QObject*>(OhneMalen::Name, Qt::FindDirectChildrenOnly))
         qApp->installEventFilter(new OhneMalen(qApp));
     QRect frei(0, 0, breite_, hoehe_);
-    if (maximiert)
+    std::erase_if(maximiert_, [](const QPointer<QWidget>& w) { return !w; });
+    if (maximiert) {
         fenster.setGeometry(frei);
-    else if (zentriert)
+        maximiert_.emplace_back(&fenster);
+    } else if (zentriert)
         fenster.move(frei.center() - fenster.rect().center());
     fenster.show();
     fenster.activateWindow();

@@ -9,6 +9,8 @@
 // it, while time runs as the test moves it.
 #include "nur_tests.h"
 
+#include <QPointer>
+#include <QWidget>
 #include <deque>
 #include <functional>
 #include <map>
@@ -34,8 +36,10 @@ public:
 
     // Runs every beat up to now + ms.
     void advance(double ms);
-    // Available desktop area in pixels, taken by maximized screens.
-    void setzeFlaeche(int breite, int hoehe) { breite_ = breite, hoehe_ = hoehe; }
+    // Available desktop area in pixels: maximized screens take it, and each
+    // screen's design is zoomed to fit into it. Screens on show follow a change
+    // as on a real desktop.
+    void setzeFlaeche(int breite, int hoehe);
     // When `screen` is shown modally, run `aktion` in its loop; actions for one screen run in order.
     // An action that has not run when the test ends fails it, naming where it was queued.
     void wenn(Screen& screen, std::function<void()> aktion, const char* datei = __builtin_FILE(),
@@ -70,6 +74,7 @@ public:
 
     void beenden() override;
     void fensterZeigen(QWidget& fenster, bool maximiert, bool zentriert) override;
+    QRect arbeitsflaeche(const QWidget&) const override { return QRect(0, 0, breite_, hoehe_); }
 
 protected:
     double uhr() const override { return jetzt_; }
@@ -84,6 +89,7 @@ private:
     double jetzt_ = 0;
     long long naechster_ = 1;
     int breite_ = 1920, hoehe_ = 1080;
+    std::vector<QPointer<QWidget>> maximiert_;  // the windows shown maximized
     struct Aktion {
         std::function<void()> tun;
         std::string wo;  // "file:line for whom"

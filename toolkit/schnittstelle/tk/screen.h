@@ -33,7 +33,7 @@ public:
     void unload();
     bool geladen() const { return geladen_; }
 
-    // Client area in twips.
+    // Client area in twips, also where the screen is drawn smaller to fit.
     float ScaleWidth() const;
     float ScaleHeight() const;
 
@@ -45,6 +45,10 @@ protected:
     virtual void KeyDown(int /*keyCode*/) {}
     // Drawing order front to back, where it differs from the order of declaration.
     void zeichenfolge(std::initializer_list<Control*> vorneNachHinten);
+    // On a maximized screen that places some controls itself, the others: the
+    // ones that stand where the design puts them, which must stay on screen
+    // when it is small. Without this, all controls stand where they are put.
+    void festeSteuerelemente(std::initializer_list<Control*> feste) { feste_ = feste; }
 
 private:
     friend class Control;
@@ -70,10 +74,12 @@ private:
     FormDesign design_;
     std::vector<Control*> controls_;
     std::vector<Control*> folge_;
+    std::vector<Control*> feste_;
     std::vector<Timer*> timers_;
     detail::Fenster* fenster_ = nullptr;
     bool geladen_ = false;
     int pixelBreite_ = -1, pixelHoehe_ = -1;
+    double zoom_ = 1;  // the window's when its size was last told
 };
 
 // A modal message box with one OK button; returns when OK has been pressed.

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Laptop screens: the real program under openbox on an Xvfb screen of W x H
+# device pixels at Qt's scale factor S, where the design is larger than the
+# screen. Each screen must lie wholly in the work area with every control it
+# shows, and a player goes through all of them by clicking the buttons where
+# the program shows them: monster choice, instructions, highscore list, a game
+# with the shop, and leaving.
+#
+#   bash tests/spielerwelt/kleine_schirme.sh build/kringlospiel WxH S [--leiste]
+#
+# --leiste adds a panel that reserves the screen's bottom 48 pixels, as a task
+# bar does. With KRINGLO_BILDSCHIRMFOTOS naming a directory, each screen is
+# saved there as kleine_schirme-W-H-S-NAME.png.
+set -euo pipefail
+
+programm=$(realpath "$1")
+xvfb_groesse=$2
+skalierung=$3
+leiste=
+[ "${4:-}" = --leiste ] && leiste=48
+mit_openbox=1
+hier=$(dirname "$(realpath "$0")")
+source "$hier/../x11.sh"
+befehle_da Xvfb openbox xdotool xprop xwininfo xdpyinfo xlogo import convert
+spielplatz kleine_schirme "$programm"
+kennung="$(tr x - <<<"$xvfb_groesse")-$skalierung"
+
+# A panel along the bottom: a window that reserves the strip for itself.
+leiste_aufstellen() {
+  local w h id
+  IFS=, read -r w h < <(bildschirm)
+  xlogo -geometry "${w}x${leiste}+0+$((h - leiste))" 2>/dev/null &
+  anderes_pid=$!
+  leiste_da() { id=$(xdotool search --onlyvisible --classname xlogo 2>/dev/null | head -n1); [ -n "$id" ]; }
+  warte 10 leiste_da || fehler "the panel did not appear"
+  xprop -id "$id" -f _NET_WM_STRUT_PARTIAL 32c \
+    -set _NET_WM_STRUT_PARTIAL "0, 0, 0, $leiste, 0, 0, 0, 0, 0, 0, 0, $((w - 1))"
+  warte 10 test "$(arbeitsflaeche)" = "0 0 $w $((h - leiste))" ||
+    fehler "the panel reserves nothing: work area $(arbeitsflaeche)"
+}
+
+# Window $1 (titled $2) with its frame lies in the work area, and so does every
+# control of its last report that shows, or those named after it.
+liegt_ganz_drin() {
+  local id=$1 titel=$2 x y w h l r o u ax ay aw ah
+  shift 2
+  read -r x y w h < <(lage "$id")
+  read -r l r o u < <(rahmen "$id")
+  read -r ax ay aw ah < <(arbeitsflaeche)
+  if ((x - l < ax || y - o < ay || x + w + r > ax + aw || y + h + u > ay + ah)); then
+    fehler "\"$titel\" lies at $((x - l)),$((y - o)) $((w + l + r))x$((h + o + u)) with its frame, outside the work area $ax,$ay ${aw}x$ah"
+  fi
+  local ausserhalb
+  ausserhalb=$(awk -F'\t' -v schirm="$titel" -v x="$x" -v y="$y" -v ax="$ax" -v ay="$ay" -v aw="$aw" -v ah="$ah" \
+    -v nur="$(printf '%s\n' "$@")" '
+    BEGIN { n = split(nur, namen, "\n"); for (i = 1; i <= n; i++) if (namen[i] != "") gesucht[namen[i]] = 1 }
+    $1 == "=" { drin = ($2 == schirm); if (drin) r = ""; next }
+    drin && $6 == 1 {
+      name = $1; gsub(/^ +| +$/, "", name)
+      if (length(gesucht) && !(name in gesucht)) next
+      if (x + $2 < ax || y + $3 < ay || x + $2 + $4 > ax + aw || y + $3 + $5 > ay + ah)
+        r = r " \"" name "\" at " x + $2 "," y + $3 " " $4 "x" $5 ";"
+    }
+    END { print r }' "$steuerelemente_datei")
+  [ -z "$ausserhalb" ] || fehler "on \"$titel\", off the work area $ax,$ay ${aw}x$ah:$ausserhalb"
+  foto "$id" "kleine_schirme-$kennung-${titel:-feld}"
+}
+
+schritt "openbox on a $xvfb_groesse screen at scale $skalierung${leiste:+ with a panel of $leiste pixels}"
+[ -z "$leiste" ] || auf_dem_desktop=leiste_aufstellen
+spiel_mit_startseite C.UTF-8 QT_SCALE_FACTOR="$skalierung" QT_SCALE_FACTOR_ROUNDING_POLICY=PassThrough
+warte 5 fuellt_arbeitsflaeche "$start" || fehler "the start page does not fill the work area: $(lage "$start")"
+liegt_ganz_drin "$start" "$startseite"
+
+schritt "the monster choice"
+monsterwahl_oeffnen
+liegt_ganz_drin "$wahl" Monsterauswahl
+klick_auf Monsterauswahl monster0.svg
+sleep 0.3
+klick_auf Monsterauswahl "Den nehm ich!"
+warte 10 weg Monsterauswahl || fehler "\"Den nehm ich!\" did not close the monster choice"
+
+schritt "the instructions"
+klick_auf "$startseite" Anleitung
+warte 10 sichtbar Anleitung || fehler "the instructions did not open"
+liegt_ganz_drin "$(fenster Anleitung)" Anleitung
+klick_auf Anleitung "Zur Startseite"
+warte 10 weg Anleitung || fehler "\"Zur Startseite\" did not close the instructions"
+
+schritt "the highscore list"
+liste_oeffnen
+liegt_ganz_drin "$liste" Highscoreliste
+liste_schliessen
+
+schritt "a game, the shop, and back"
+name_eingeben Kringlotester
+spiel_beginnen
+liegt_ganz_drin "$feld" "" "Punkte: 0" "Level: 1"
+xdotool windowfocus --sync "$feld"
+kiosk_oeffnen
+liegt_ganz_drin "$kiosk" "$kiosk_titel"
+klick_auf "$kiosk_titel" "Tschüss!"
+warte 10 weg "$kiosk_titel" || fehler "\"Tschüss!\" did not close the shop"
+warte 10 hat_tastatur "$feld" || fehler "the field did not get the keyboard back"
+xdotool key Escape
+warte 10 kein_feld || fehler "Escape did not end the game"
+spiel_verlassen
+echo "PASSED: every screen fits and plays on $xvfb_groesse at $skalierung${leiste:+ with a panel}"

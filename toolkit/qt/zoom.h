@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The zoom: a screen whose design does not fit the space it has is drawn
+// smaller by one factor, the largest that fits: positions, sizes, fonts, border
+// widths and pictures alike. The game keeps working in design units (twips);
+// only their mapping to pixels changes. Where the design fits, the factor is 1
+// and every pixel is what it was without a zoom.
+//
+// What must fit: a screen of fixed size needs its design client area inside
+// the work area of the screen that shows its owner, its frame subtracted; a
+// maximized screen needs its fixed controls (all of them, unless the screen
+// names them) inside its client area; where they do not fit, they are drawn
+// smaller with the margin the design gives them on the top and left also on
+// the bottom and right.
+#include "../innen.h"
+
+#include <QFont>
+#include <QMargins>
+#include <QRect>
+#include <QSizeF>
+
+namespace tk::detail {
+
+// The largest factor up to 1 at which `noetig` fits into `frei`; 1 where
+// there is no room at all, as in a screen that is being taken away.
+double passenderZoom(QSizeF noetig, QSizeF frei);
+
+// Design units to pixels at a zoom.
+int zoomPixel(double twips, double zoom);
+
+// The font at the zoom; at 1 unchanged.
+QFont gezoomt(QFont schrift, double zoom);
+
+// `rahmen` moved as little as possible to lie inside `frei`; where it is
+// larger, its top left corner lies inside.
+QRect hineingelegt(QRect rahmen, const QRect& frei);
+
+}  // namespace tk::detail
