@@ -11,22 +11,33 @@
 # the program shows them: monster choice, instructions, highscore list, a game
 # with the shop, and leaving.
 #
-#   bash tests/spielerwelt/kleine_schirme.sh build/kringlospiel WxH S [--leiste]
+#   bash tests/spielerwelt/kleine_schirme.sh build/kringlospiel WxH S [--leiste] [--wie DIR]
 #
 # --leiste adds a panel that reserves the screen's bottom 48 pixels, as a task
-# bar does. With KRINGLO_BILDSCHIRMFOTOS naming a directory, each screen is
-# saved there as kleine_schirme-W-H-S-NAME.png.
+# bar does. --wie holds the start page, the monster choice, the instructions
+# and the list against the pictures of them in DIR (NAME.png, taken where the
+# design fits, before there was a zoom): they must be the same to the pixel,
+# but for a text cursor that may blink. With KRINGLO_BILDSCHIRMFOTOS naming a
+# directory, each screen is saved there as kleine_schirme-W-H-S-NAME.png.
 set -euo pipefail
 
 programm=$(realpath "$1")
 xvfb_groesse=$2
 skalierung=$3
-leiste=
-[ "${4:-}" = --leiste ] && leiste=48
+shift 3
+leiste= wie=
+while [ $# -gt 0 ]; do
+  case $1 in
+    --leiste) leiste=48 ;;
+    --wie) wie=$(realpath "$2"); shift ;;
+    *) echo "FAILED: unknown option $1"; exit 1 ;;
+  esac
+  shift
+done
 mit_openbox=1
 hier=$(dirname "$(realpath "$0")")
 source "$hier/../x11.sh"
-befehle_da Xvfb openbox xdotool xprop xwininfo xdpyinfo xlogo import convert
+befehle_da Xvfb openbox xdotool xprop xwininfo xdpyinfo xlogo import convert compare
 spielplatz kleine_schirme "$programm"
 kennung="$(tr x - <<<"$xvfb_groesse")-$skalierung"
 
@@ -69,6 +80,20 @@ liegt_ganz_drin() {
     END { print r }' "$steuerelemente_datei")
   [ -z "$ausserhalb" ] || fehler "on \"$titel\", off the work area $ax,$ay ${aw}x$ah:$ausserhalb"
   foto "$id" "kleine_schirme-$kennung-${titel:-feld}"
+  [ -n "$wie" ] && [ -f "$wie/$titel.png" ] && wie_bisher "$id" "$titel"
+  return 0
+}
+
+# Window $1 shows what $wie/$2.png shows, but for at most a text cursor's pixels.
+wie_bisher() {
+  local w h anders
+  read -r _ _ w h < <(lage "$1")
+  sleep 0.5  # painted
+  schirm "$1" 0 0 "$w" "$h" | convert ppm:- "png:$tmp/jetzt.png"
+  anders=$(compare -metric AE "$wie/$2.png" "$tmp/jetzt.png" null: 2>&1) ||
+    [[ "$anders" =~ ^[0-9]+$ ]] || fehler "\"$2\" cannot be held against its picture: $anders"
+  [ "$anders" -le 40 ] || fehler "\"$2\" differs from its picture in $anders pixels"
+  echo "\"$2\" as before: $anders pixels differ"
 }
 
 schritt "openbox on a $xvfb_groesse screen at scale $skalierung${leiste:+ with a panel of $leiste pixels}"
