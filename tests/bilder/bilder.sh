@@ -6,8 +6,9 @@
 
 # The pictures as a player with a large screen sees them: the real program under
 # Xvfb at scale factors 1, 1.5 and 2 (QT_SCALE_FACTOR, on a screen of 1024 x 768
-# logical pixels), with monster 0 on the start page (297 x 297 pixels there,
-# stretched) and on the field (its own 100 x 100). Each is cut from a screenshot
+# logical pixels, and on a laptop's 1366 x 768 at 1.5, where the start page is
+# drawn smaller), with monster 0 on the start page (297 x 297 pixels there,
+# stretched, where it is not drawn smaller) and on the field (its own 100 x 100). Each is cut from a screenshot
 # and held against the SVG drawn by librsvg (rsvg-convert) at the same size in
 # device pixels. It must match that drawing, and keep its edges: a picture drawn
 # at a smaller size and scaled up is blurred, and its edge energy falls short.
@@ -69,10 +70,14 @@ vergleichen() {
 }
 
 fehlschlaege=()
-for skalierung in 1 1.5 2; do  # px counts with it
-  schritt "scale factor $skalierung"
-  [ -n "$spiel_pid" ] && kill "$spiel_pid" "$xvfb_pid" && wait "$spiel_pid" "$xvfb_pid" 2>/dev/null || true
+# The last, a laptop's 1366 x 768 at 1.5, is smaller than the start page's design:
+# the page is drawn smaller, and its picture drawn at that size.
+for fall in 1 1.5 2 1.5@1366x768; do
+  skalierung=${fall%@*}  # px counts with it
   xvfb_groesse=$(px 15360)x$(px 11520)  # 1024 x 768 logical pixels: a screen, no control
+  [ "$fall" = "$skalierung" ] || xvfb_groesse=${fall#*@}
+  schritt "scale factor $skalierung on $xvfb_groesse"
+  [ -n "$spiel_pid" ] && kill "$spiel_pid" "$xvfb_pid" && wait "$spiel_pid" "$xvfb_pid" 2>/dev/null || true
   spiel_mit_startseite C.UTF-8 QT_SCALE_FACTOR="$skalierung"
   name_und_monster0 Bildpruefer
   read -r x y _ _ < <(lage "$start")
@@ -80,7 +85,7 @@ for skalierung in 1 1.5 2; do  # px counts with it
   read -r bx by bw bh < <(steuerelement "$startseite" "" 2)
   sleep 0.5
   vergleichen startseite $((x + bx)) $((y + by)) "$bw" "$bh" ||
-    fehlschlaege+=("the start page's monster at ${skalierung}x")
+    fehlschlaege+=("the start page's monster at ${skalierung}x on $xvfb_groesse")
 
   spiel_beginnen
   read -r x y _ _ < <(lage "$feld")
@@ -89,7 +94,7 @@ for skalierung in 1 1.5 2; do  # px counts with it
   read -r bx by bw bh < <(steuerelement "" monster0.svg)
   vergleichen feld $((x + bx)) $((y + by)) "$bw" "$bh" ||
     { sleep 0.3; vergleichen feld $((x + bx)) $((y + by)) "$bw" "$bh"; } ||
-    fehlschlaege+=("the field's monster at ${skalierung}x")
+    fehlschlaege+=("the field's monster at ${skalierung}x on $xvfb_groesse")
 done
 
 if [ ${#fehlschlaege[@]} -gt 0 ]; then
