@@ -12,7 +12,10 @@
 # with the shop, and leaving.
 #
 #   bash tests/spielerwelt/kleine_schirme.sh build/kringlospiel WxH S [--leiste] [--wie DIR]
+#   bash tests/spielerwelt/kleine_schirme.sh build-windows/kringlospiel-1.0-windows-x64 WxH 1 --dpi N
 #
+# The Windows build runs under Wine, with N dots per inch for Windows' scale
+# (120 is 125 %, 144 is 150 %).
 # --leiste adds a panel that reserves the screen's bottom 48 pixels, as a task
 # bar does. --wie holds the start page, the monster choice, the instructions
 # and the list against the pictures of them in DIR (NAME.png, taken where the
@@ -25,10 +28,11 @@ programm=$(realpath "$1")
 xvfb_groesse=$2
 skalierung=$3
 shift 3
-leiste= wie=
+leiste= wie= dpi=
 while [ $# -gt 0 ]; do
   case $1 in
     --leiste) leiste=48 ;;
+    --dpi) dpi=$2; shift ;;
     --wie) wie=$(realpath "$2"); shift ;;
     *) echo "FAILED: unknown option $1"; exit 1 ;;
   esac
@@ -39,7 +43,14 @@ hier=$(dirname "$(realpath "$0")")
 source "$hier/../x11.sh"
 befehle_da Xvfb openbox xdotool xprop xwininfo xdpyinfo xlogo import convert compare
 spielplatz kleine_schirme "$programm"
-kennung="$(tr x - <<<"$xvfb_groesse")-$skalierung"
+kennung="$(tr x - <<<"$xvfb_groesse")-$skalierung${dpi:+-$dpi}"
+if [ -n "$dpi" ]; then
+  for schluessel in 'HKCU\Control Panel\Desktop' 'HKCC\Software\Fonts'; do
+    "$wine64" reg add "$schluessel" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 ||
+      fehler "Wine's dots per inch could not be set"
+  done
+  "$wineserver" -w
+fi
 
 # A panel along the bottom: a window that reserves the strip for itself.
 leiste_aufstellen() {
@@ -62,6 +73,10 @@ liegt_ganz_drin() {
   shift 2
   read -r x y w h < <(lage "$id")
   read -r l r o u < <(rahmen "$id")
+  # Wine tells the program of a Windows caption as its frame and of no border,
+  # while openbox draws a lower title and a border below: the program cannot
+  # keep openbox's bottom border on the screen, only everything of its own.
+  [ -z "${WINEPREFIX:-}" ] || u=0
   read -r ax ay aw ah < <(arbeitsflaeche)
   if ((x - l < ax || y - o < ay || x + w + r > ax + aw || y + h + u > ay + ah)); then
     fehler "\"$titel\" lies at $((x - l)),$((y - o)) $((w + l + r))x$((h + o + u)) with its frame, outside the work area $ax,$ay ${aw}x$ah"
@@ -96,7 +111,7 @@ wie_bisher() {
   echo "\"$2\" as before: $anders pixels differ"
 }
 
-schritt "openbox on a $xvfb_groesse screen at scale $skalierung${leiste:+ with a panel of $leiste pixels}"
+schritt "openbox on a $xvfb_groesse screen at scale $skalierung${dpi:+, $dpi dpi under Wine}${leiste:+ with a panel of $leiste pixels}"
 [ -z "$leiste" ] || auf_dem_desktop=leiste_aufstellen
 spiel_mit_startseite C.UTF-8 QT_SCALE_FACTOR="$skalierung" QT_SCALE_FACTOR_ROUNDING_POLICY=PassThrough
 warte 5 fuellt_arbeitsflaeche "$start" || fehler "the start page does not fill the work area: $(lage "$start")"
@@ -117,10 +132,12 @@ liegt_ganz_drin "$(fenster Anleitung)" Anleitung
 klick_auf Anleitung "Zur Startseite"
 warte 10 weg Anleitung || fehler "\"Zur Startseite\" did not close the instructions"
 
-schritt "the highscore list"
+schritt "the highscore list, left by its button and by Escape"
 liste_oeffnen
 liegt_ganz_drin "$liste" Highscoreliste
 liste_schliessen
+liste_oeffnen
+taste_schliesst Highscoreliste Escape
 
 schritt "a game, the shop, and back"
 name_eingeben Kringlotester
@@ -135,4 +152,4 @@ warte 10 hat_tastatur "$feld" || fehler "the field did not get the keyboard back
 xdotool key Escape
 warte 10 kein_feld || fehler "Escape did not end the game"
 spiel_verlassen
-echo "PASSED: every screen fits and plays on $xvfb_groesse at $skalierung${leiste:+ with a panel}"
+echo "PASSED: every screen fits and plays on $xvfb_groesse at $skalierung${dpi:+, $dpi dpi under Wine}${leiste:+ with a panel}"
