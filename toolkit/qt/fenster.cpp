@@ -70,6 +70,8 @@ Fenster::Fenster(Screen& screen, Qt::WindowFlags flags) : QWidget(nullptr, flags
     setAutoFillBackground(true);
     setWindowTitle(QString::fromStdString(screen.design().caption));
     if (!screen.design().font.name.empty()) grundschrift_ = schrift(screen.design().font, font());
+    // The design size is also what a window manager restores a maximized screen to.
+    resize(static_cast<int>(screen.design().width / 15), static_cast<int>(screen.design().height / 15));
     zoomSetzen(1);
 }
 
