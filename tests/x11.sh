@@ -198,6 +198,18 @@ fuellt_arbeitsflaeche() {
   read -r l r o u < <(rahmen "$1")
   [ "$((x - l)) $((y - o)) $((w + l + r)) $((h + o + u))" = "$(arbeitsflaeche)" ]
 }
+# Whether window $1 with its frame lies wholly in the work area. Under Wine the
+# program is told of a Windows caption and no border, while openbox draws a lower
+# title and a border below: the program cannot keep openbox's bottom border on
+# the screen there, only everything of its own.
+im_arbeitsbereich() {
+  local x y w h l r o u ax ay aw ah
+  read -r x y w h < <(lage "$1")
+  read -r l r o u < <(rahmen "$1")
+  [ -z "${WINEPREFIX:-}" ] || u=0
+  read -r ax ay aw ah < <(arbeitsflaeche)
+  ((x - l >= ax && y - o >= ay && x + w + r <= ax + aw && y + h + u <= ay + ah))
+}
 # The window manager's states of window $1 (_NET_WM_STATE), one line.
 zustand() { xprop -id "$1" _NET_WM_STATE; }
 # Whether window $1 stays out of the task bar: it says so, or no manager handles

@@ -6,7 +6,9 @@
 
 # A screen that changes its size during a game, on a real X server (Xorg with
 # its dummy driver; Xvfb has one size only): the maximized field fits the new
-# screen, bar and monster at its bottom, and the start page does too.
+# screen, bar and monster at its bottom, and the start page does too; the
+# instructions, open while the screen shrinks below their design, are drawn
+# smaller and stay on it.
 #
 #   bash tests/spielerwelt/aufloesung.sh build/kringlospiel [--openbox]
 set -euo pipefail
@@ -59,5 +61,20 @@ warte 10 test "$(bildschirm)" = "800,600" || fehler "xrandr did not change the s
 xdotool windowfocus --sync "$feld"
 xdotool key Escape
 warte 10 fuellt_arbeitsflaeche "$start" || fehler "the start page does not fit: $(lage "$start")"
+
+schritt "the instructions, open while the screen shrinks, are drawn smaller and stay on it"
+xrandr -s 1024x768
+warte 10 test "$(bildschirm)" = "1024,768" || fehler "xrandr did not change the screen"
+warte 10 fuellt_arbeitsflaeche "$start" || fehler "the start page does not fit: $(lage "$start")"
+klick_auf "$startseite" Anleitung
+warte 10 sichtbar Anleitung || fehler "the instructions did not open"
+anleitung=$(fenster Anleitung)
+read -r _ _ _ hoehe < <(lage "$anleitung")
+xrandr -s 800x600
+warte 10 test "$(bildschirm)" = "800,600" || fehler "xrandr did not change the screen"
+kleiner() { read -r _ _ _ h < <(lage "$anleitung"); [ "$h" -lt "$hoehe" ] && im_arbeitsbereich "$anleitung"; }
+warte 10 kleiner || fehler "the instructions do not fit the 800x600 screen: $(lage "$anleitung"), frame $(rahmen "$anleitung")"
+klick_auf Anleitung "Zur Startseite"
+warte 10 weg Anleitung || fehler "\"Zur Startseite\" did not close the instructions"
 spiel_verlassen
-echo "PASSED: field and start page follow the screen's size${mit_openbox:+, under openbox}"
+echo "PASSED: field, start page and instructions follow the screen's size${mit_openbox:+, under openbox}"

@@ -7,7 +7,8 @@
 # Laptop screens: the real program under openbox on an Xvfb screen of W x H
 # device pixels at Qt's scale factor S, where the design is larger than the
 # screen. Each screen must lie wholly in the work area with every control it
-# shows, and a player goes through all of them by clicking the buttons where
+# shows, with a button in the task bar where the design gives it one, and a
+# player goes through all of them by clicking the buttons where
 # the program shows them: monster choice, instructions, highscore list, a game
 # with the shop, and leaving.
 #
@@ -67,20 +68,21 @@ leiste_aufstellen() {
 }
 
 # Window $1 (titled $2) with its frame lies in the work area, and so does every
-# control of its last report that shows, or those named after it.
+# control of its last report that shows, or those named after it; it is in the
+# task bar as the design says.
 liegt_ganz_drin() {
-  local id=$1 titel=$2 x y w h l r o u ax ay aw ah
+  local id=$1 titel=$2 x y ax ay aw ah
   shift 2
-  read -r x y w h < <(lage "$id")
-  read -r l r o u < <(rahmen "$id")
-  # Wine tells the program of a Windows caption as its frame and of no border,
-  # while openbox draws a lower title and a border below: the program cannot
-  # keep openbox's bottom border on the screen, only everything of its own.
-  [ -z "${WINEPREFIX:-}" ] || u=0
-  read -r ax ay aw ah < <(arbeitsflaeche)
-  if ((x - l < ax || y - o < ay || x + w + r > ax + aw || y + h + u > ay + ah)); then
-    fehler "\"$titel\" lies at $((x - l)),$((y - o)) $((w + l + r))x$((h + o + u)) with its frame, outside the work area $ax,$ay ${aw}x$ah"
+  im_arbeitsbereich "$id" ||
+    fehler "\"$titel\" lies at $(lage "$id") with the frame $(rahmen "$id"), outside the work area $(arbeitsflaeche)"
+  # The design keeps the highscore list out of the task bar and shows every other screen there.
+  if [ "$titel" = Highscoreliste ]; then
+    nicht_in_taskleiste "$id" || fehler "the highscore list is in the task bar: $(zustand "$id")"
+  else
+    ! nicht_in_taskleiste "$id" || fehler "\"$titel\" has no button in the task bar: $(zustand "$id")"
   fi
+  read -r x y _ _ < <(lage "$id")
+  read -r ax ay aw ah < <(arbeitsflaeche)
   local ausserhalb
   ausserhalb=$(awk -F'\t' -v schirm="$titel" -v x="$x" -v y="$y" -v ax="$ax" -v ay="$ay" -v aw="$aw" -v ah="$ah" \
     -v nur="$(printf '%s\n' "$@")" '

@@ -21,6 +21,10 @@ bool desktopMaximiert(QWidget& fenster);
 // platforms go by the tool window flag).
 void ausDerTaskleiste(QWidget& fenster);
 
+// Keeps a window that has not been shown yet in the task bar once it has an
+// owner: on Windows an owned window has no button there of its own.
+void inDerTaskleiste(QWidget& fenster);
+
 // A window with a border but no control box: most window managers (openbox among
 // them) keep a close button on every title bar, so it gets a plain border (on X11).
 void ohneKnoepfe(QWidget& fenster);

@@ -9,6 +9,7 @@ namespace tk::detail {
 
 bool desktopMaximiert(QWidget&) { return true; }
 void ausDerTaskleiste(QWidget&) {}
+void inDerTaskleiste(QWidget&) {}
 void ohneKnoepfe(QWidget&) {}
 void besitzerNennen(QWidget&) {}
 void maximiertZeigen(QWidget&) {}

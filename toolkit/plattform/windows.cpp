@@ -53,6 +53,11 @@ void maximiertZeigen(QWidget& fenster) {
 
 bool desktopMaximiert(QWidget&) { return true; }
 void ausDerTaskleiste(QWidget&) {}
+
+void inDerTaskleiste(QWidget& fenster) {
+    const HWND hwnd = reinterpret_cast<HWND>(fenster.winId());
+    SetWindowLongPtrW(hwnd, GWL_EXSTYLE, GetWindowLongPtrW(hwnd, GWL_EXSTYLE) | WS_EX_APPWINDOW);
+}
 void ohneKnoepfe(QWidget&) {}
 void besitzerNennen(QWidget&) {}
 void tastenWiederholenOhneLoslassen() {}

@@ -73,6 +73,9 @@ bool desktopMaximiert(QWidget& fenster) {
     return std::find(atome, atome + anzahl, maximiert) != atome + anzahl;
 }
 
+// Qt names no owner that would keep a window out of the task bar here.
+void inDerTaskleiste(QWidget&) {}
+
 void ausDerTaskleiste(QWidget& fenster) {
     xcb_connection_t* c = verbindung();
     if (!c) return;

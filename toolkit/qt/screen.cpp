@@ -71,7 +71,10 @@ detail::Fenster* Screen::laden() {
     fenster_ = new detail::Fenster(*this, fensterArt(design_));
     detail::Fenster* fenster = fenster_;
     fenster_->setWindowModality(Qt::ApplicationModal);
-    if (!design_.taskbar) detail::ausDerTaskleiste(*fenster_);
+    if (design_.taskbar)
+        detail::inDerTaskleiste(*fenster_);
+    else
+        detail::ausDerTaskleiste(*fenster_);
     if (design_.border != Rand::Keiner && !design_.controlBox) detail::ohneKnoepfe(*fenster_);
 
     // Back to front: Qt draws later siblings on top.
