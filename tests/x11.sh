@@ -71,7 +71,8 @@ spielplatz_raeumen() {
   rm -rf "$tmp"
 }
 
-# Starts Xvfb, openbox too where mit_openbox is set, the command named by
+# Starts Xvfb, openbox too where mit_openbox is set (the Windows program in a
+# Wine desktop of its own of that size where wine_desktop is "WxH"), the command named by
 # auf_dem_desktop if set (a panel, say), and the program's copy in the locale
 # $1 with an environment of its own, plus the NAME=VALUE pairs after it; sets
 # spiel_pid and spiel_log.
@@ -86,7 +87,8 @@ spiel_starten() {
     env -i DISPLAY="$DISPLAY" HOME="$tmp" LANG="$1" PATH=/usr/bin:/bin \
       WINEPREFIX="$WINEPREFIX" WINEDEBUG="$WINEDEBUG" WINEDLLOVERRIDES="$WINEDLLOVERRIDES" \
       KRINGLO_STEUERELEMENTE="$(windows_pfad "$steuerelemente_datei")" \
-      "${@:2}" "$wine64" "$tmp/spiel/kringlospiel.exe" >"$tmp/spiel.log" 2>&1 &
+      "${@:2}" "$wine64" ${wine_desktop:+explorer "/desktop=kringlospiel,$wine_desktop"} \
+      "$tmp/spiel/kringlospiel.exe" >"$tmp/spiel.log" 2>&1 &
   else
     env -i DISPLAY="$DISPLAY" HOME="$tmp" XDG_DATA_HOME="$tmp/daten" XDG_RUNTIME_DIR="$tmp/laufzeit" \
       LANG="$1" PATH=/usr/bin:/bin QT_QPA_PLATFORM=xcb KRINGLO_STEUERELEMENTE="$steuerelemente_datei" "${@:2}" \
@@ -288,24 +290,33 @@ steuerelement() {
 steuerelement_lesen() { steuerelement_suchen "$@" || fehler "$(steuerelement_fehlt "$@")"; }
 klick_auf() {
   steuerelement_lesen "$@"
-  local id x y w h
+  local id x y w h x0 y0
   suche_fenster() { if [ -n "$1" ]; then id=$(fenster "$1"); else id=$(ohne_titel "$spiel_klasse"); fi; [ -n "$id" ]; }
   warte 10 suche_fenster "$1" || fehler "no window \"$1\" to click \"$2\" in"
   read -r x y w h <<<"$rechteck"
-  klick "$id" $((x + w / 2)) $((y + h / 2))
+  if [ -n "${wine_desktop:-}" ]; then
+    # Wine's desktop draws the frames inside the windows it gives X: the program's
+    # own word on where the client area lies counts.
+    read -r x0 y0 <<<"$ursprung"
+    xdotool mousemove $((x0 + x + w / 2)) $((y0 + y + h / 2)) click 1
+  else
+    klick "$id" $((x + w / 2)) $((y + h / 2))
+  fi
 }
-# Sets rechteck ("x y w h") once the control is reported.
+# Sets rechteck ("x y w h") once the control is reported, and ursprung ("x y"),
+# where the screen's client area lay on the screen then.
 steuerelement_suchen() {
   local zeile
   gefunden() {
     zeile=$(awk -F'\t' -v schirm="$1" -v name="$2" -v nr="${3:-1}" '
-      $1 == "=" { drin = ($2 == schirm); if (drin) { n = 0; r = "" } next }
+      $1 == "=" { drin = ($2 == schirm); if (drin) { n = 0; r = ""; u = $3 " " $4 } next }
       drin { gsub(/^ +| +$/, "", $1); if ($1 == name && ++n == nr) r = $2 " " $3 " " $4 " " $5 }
-      END { if (r != "") print r }' "${steuerelemente_datei:-}" 2>/dev/null)
+      END { if (r != "") print u; if (r != "") print r }' "${steuerelemente_datei:-}" 2>/dev/null)
     [ -n "$zeile" ]
   }
   warte 5 gefunden "$@" || return 1
-  rechteck=$zeile
+  ursprung=$(head -n1 <<<"$zeile")
+  rechteck=$(tail -n1 <<<"$zeile")
 }
 # Why steuerelement_suchen found nothing, with what the screen's last block names.
 steuerelement_fehlt() {
@@ -315,7 +326,7 @@ steuerelement_fehlt() {
     "${steuerelemente_datei:-}" 2>/dev/null)
   if [ -z "${steuerelemente_datei:-}" ] || [ ! -s "$steuerelemente_datei" ]; then
     echo "no control \"$2\" in \"$1\": the program reported no controls (${steuerelemente_datei:-no file named})"
-  elif ! grep -qxF $'=\t'"$1" "$steuerelemente_datei"; then
+  elif ! grep -qF $'=\t'"$1"$'\t' "$steuerelemente_datei"; then
     echo "no control \"$2\" in \"$1\": that screen was never reported"
   else
     echo "no control \"$2\"${3:+ number $3} in \"$1\"; its last report names:$namen"

@@ -72,10 +72,12 @@ if(KRINGLO_WINE_TESTS)
   add_test(NAME wine_e2e COMMAND bash ${PROJECT_SOURCE_DIR}/tests/e2e/e2e.sh ${ordner} --openbox)
   add_test(NAME wine_sieg COMMAND bash ${wine}/sieg.sh ${ordner})
   add_test(NAME wine_installer COMMAND bash ${wine}/installer.sh ${installer})
-  # Windows' 125 % and 150 % on a laptop's screen: every screen fits and plays.
+  # Windows' 125 % and 150 % on a laptop's screen, under openbox and in Wine's own
+  # desktop: every screen fits and plays.
   set(kleine_schirme ${PROJECT_SOURCE_DIR}/tests/spielerwelt/kleine_schirme.sh)
   add_test(NAME wine_kleine_schirme_120 COMMAND bash ${kleine_schirme} ${ordner} 1366x768 1 --dpi 120)
   add_test(NAME wine_kleine_schirme_144 COMMAND bash ${kleine_schirme} ${ordner} 1366x768 1 --dpi 144)
+  add_test(NAME wine_kleine_schirme_desktop COMMAND bash ${kleine_schirme} ${ordner} 1366x768 1 --dpi 144 --desktop)
   set_tests_properties(windows_datei wine_e2e wine_sieg wine_installer wine_kleine_schirme_120
-                       wine_kleine_schirme_144 PROPERTIES LABELS wine TIMEOUT 400)
+                       wine_kleine_schirme_144 wine_kleine_schirme_desktop PROPERTIES LABELS wine TIMEOUT 400)
 endif()

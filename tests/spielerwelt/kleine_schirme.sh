@@ -13,10 +13,11 @@
 # with the shop, and leaving.
 #
 #   bash tests/spielerwelt/kleine_schirme.sh build/kringlospiel WxH S [--leiste] [--wie DIR]
-#   bash tests/spielerwelt/kleine_schirme.sh build-windows/kringlospiel-1.0-windows-x64 WxH 1 --dpi N
+#   bash tests/spielerwelt/kleine_schirme.sh build-windows/kringlospiel-1.0-windows-x64 WxH 1 --dpi N [--desktop]
 #
 # The Windows build runs under Wine, with N dots per inch for Windows' scale
-# (120 is 125 %, 144 is 150 %).
+# (120 is 125 %, 144 is 150 %); with --desktop in a Wine desktop of its own
+# that fills the screen, without openbox.
 # --leiste adds a panel that reserves the screen's bottom 48 pixels, as a task
 # bar does. --wie holds the start page, the monster choice, the instructions
 # and the list against the pictures of them in DIR (NAME.png, taken where the
@@ -29,17 +30,19 @@ programm=$(realpath "$1")
 xvfb_groesse=$2
 skalierung=$3
 shift 3
-leiste= wie= dpi=
+leiste= wie= dpi= wine_desktop=
 while [ $# -gt 0 ]; do
   case $1 in
     --leiste) leiste=48 ;;
     --dpi) dpi=$2; shift ;;
+    --desktop) wine_desktop=$xvfb_groesse ;;
     --wie) wie=$(realpath "$2"); shift ;;
     *) echo "FAILED: unknown option $1"; exit 1 ;;
   esac
   shift
 done
 mit_openbox=1
+[ -z "$wine_desktop" ] || mit_openbox=
 hier=$(dirname "$(realpath "$0")")
 source "$hier/../x11.sh"
 befehle_da Xvfb openbox xdotool xprop xwininfo xdpyinfo xlogo import convert compare
@@ -73,10 +76,25 @@ leiste_aufstellen() {
 liegt_ganz_drin() {
   local id=$1 titel=$2 x y ax ay aw ah
   shift 2
-  im_arbeitsbereich "$id" ||
-    fehler "\"$titel\" lies at $(lage "$id") with the frame $(rahmen "$id"), outside the work area $(arbeitsflaeche)"
-  # The design keeps the highscore list out of the task bar and shows every other screen there.
-  if [ "$titel" = Highscoreliste ]; then
+  if [ -n "$wine_desktop" ]; then
+    # Wine draws the frames itself there, and a maximized window's lie off the screen,
+    # as on Windows: the client area counts, as the program reports it.
+    local kx ky kw kh
+    read -r kx ky kw kh < <(awk -F'\t' -v schirm="$titel" '$1 == "=" && $2 == schirm { r = $3 " " $4 " " $5 " " $6 }
+                                                      END { print r }' "$steuerelemente_datei")
+    read -r ax ay aw ah < <(arbeitsflaeche)
+    # (A pixel more where the scale is fractional: the size comes in logical pixels.)
+    ((kx >= ax && ky >= ay && kx + kw <= ax + aw + 1 && ky + kh <= ay + ah + 1)) ||
+      fehler "\"$titel\" has its client area at $kx,$ky ${kw}x$kh, outside the screen ${aw}x$ah"
+  else
+    im_arbeitsbereich "$id" ||
+      fehler "\"$titel\" lies at $(lage "$id") with the frame $(rahmen "$id"), outside the work area $(arbeitsflaeche)"
+  fi
+  # The design keeps the highscore list out of the task bar and shows every other screen
+  # there (Wine's own desktop has none).
+  if [ -n "$wine_desktop" ]; then
+    :
+  elif [ "$titel" = Highscoreliste ]; then
     nicht_in_taskleiste "$id" || fehler "the highscore list is in the task bar: $(zustand "$id")"
   else
     ! nicht_in_taskleiste "$id" || fehler "\"$titel\" has no button in the task bar: $(zustand "$id")"
@@ -84,10 +102,10 @@ liegt_ganz_drin() {
   read -r x y _ _ < <(lage "$id")
   read -r ax ay aw ah < <(arbeitsflaeche)
   local ausserhalb
-  ausserhalb=$(awk -F'\t' -v schirm="$titel" -v x="$x" -v y="$y" -v ax="$ax" -v ay="$ay" -v aw="$aw" -v ah="$ah" \
+  ausserhalb=$(awk -F'\t' -v schirm="$titel" -v x="$x" -v y="$y" -v eigen="${wine_desktop:+1}" -v ax="$ax" -v ay="$ay" -v aw="$aw" -v ah="$ah" \
     -v nur="$(printf '%s\n' "$@")" '
     BEGIN { n = split(nur, namen, "\n"); for (i = 1; i <= n; i++) if (namen[i] != "") gesucht[namen[i]] = 1 }
-    $1 == "=" { drin = ($2 == schirm); if (drin) r = ""; next }
+    $1 == "=" { drin = ($2 == schirm); if (drin) { r = ""; if (eigen) { x = $3; y = $4 } } next }
     drin && $6 == 1 {
       name = $1; gsub(/^ +| +$/, "", name)
       if (length(gesucht) && !(name in gesucht)) next
@@ -113,10 +131,11 @@ wie_bisher() {
   echo "\"$2\" as before: $anders pixels differ"
 }
 
-schritt "openbox on a $xvfb_groesse screen at scale $skalierung${dpi:+, $dpi dpi under Wine}${leiste:+ with a panel of $leiste pixels}"
+schritt "${wine_desktop:+the Wine desktop}${mit_openbox:+openbox} on a $xvfb_groesse screen at scale $skalierung${dpi:+, $dpi dpi under Wine}${leiste:+ with a panel of $leiste pixels}"
 [ -z "$leiste" ] || auf_dem_desktop=leiste_aufstellen
 spiel_mit_startseite C.UTF-8 QT_SCALE_FACTOR="$skalierung" QT_SCALE_FACTOR_ROUNDING_POLICY=PassThrough
-warte 5 fuellt_arbeitsflaeche "$start" || fehler "the start page does not fill the work area: $(lage "$start")"
+[ -n "$wine_desktop" ] || warte 5 fuellt_arbeitsflaeche "$start" ||
+  fehler "the start page does not fill the work area: $(lage "$start")"
 liegt_ganz_drin "$start" "$startseite"
 
 schritt "the monster choice"
@@ -150,8 +169,12 @@ kiosk_oeffnen
 liegt_ganz_drin "$kiosk" "$kiosk_titel"
 klick_auf "$kiosk_titel" "Tschüss!"
 warte 10 weg "$kiosk_titel" || fehler "\"Tschüss!\" did not close the shop"
-warte 10 hat_tastatur "$feld" || fehler "the field did not get the keyboard back"
+if [ -n "$wine_desktop" ]; then
+  sleep 1  # Wine's desktop keeps the X focus itself
+else
+  warte 10 hat_tastatur "$feld" || fehler "the field did not get the keyboard back"
+fi
 xdotool key Escape
 warte 10 kein_feld || fehler "Escape did not end the game"
 spiel_verlassen
-echo "PASSED: every screen fits and plays on $xvfb_groesse at $skalierung${dpi:+, $dpi dpi under Wine}${leiste:+ with a panel}"
+echo "PASSED: every screen fits and plays on $xvfb_groesse at $skalierung${dpi:+, $dpi dpi under Wine}${wine_desktop:+ in its own desktop}${leiste:+ with a panel}"

@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "qt/eventloop.h"
+#include "qt/steuerelemente.h"
 #include "qt/verdeckung.h"
 #include "qt/zoom.h"
 #include "qt/zugang.h"
@@ -196,6 +197,7 @@ void Fenster::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
     lageGeaendert();
     einpassen();  // framed now, or on another screen
+    if (isVisible()) steuerelementeAusgeben(screen_);
 }
 
 void Fenster::changeEvent(QEvent* e) {

@@ -26,7 +26,10 @@ void steuerelementeAusgeben(const Screen& screen) {
     Fenster* fenster = Zugang::fenster(screen);
     if (pfad.isEmpty() || !fenster) return;
     const double verhaeltnis = fenster->devicePixelRatioF();
-    QByteArray block = "=\t" + QByteArray::fromStdString(screen.design().caption) + '\n';
+    const QPoint ursprung = fenster->mapToGlobal(QPoint(0, 0));
+    QByteArray block = "=\t" + QByteArray::fromStdString(screen.design().caption) + '\t' +
+                       ziffern(ursprung.x() * verhaeltnis) + '\t' + ziffern(ursprung.y() * verhaeltnis) + '\t' +
+                       ziffern(fenster->width() * verhaeltnis) + '\t' + ziffern(fenster->height() * verhaeltnis) + '\n';
     for (const Control* c : Zugang::controls(screen)) {
         const QWidget* w = Zugang::widget(*c);
         if (!w) continue;

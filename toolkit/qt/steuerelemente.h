@@ -6,8 +6,9 @@
 // Where the controls of a shown screen lie, for the shell tests: a script clicks
 // a control by its caption (or picture) instead of by numbers copied from the
 // design table. Written only where KRINGLO_STEUERELEMENTE names a file; the
-// program appends a block for a screen each time it is shown or resized:
-//   "=" TAB caption of the screen
+// program appends a block for a screen each time it is shown, moved or resized:
+//   "=" TAB caption of the screen TAB x TAB y TAB width TAB height of its client
+//   area on the screen
 //   name TAB x TAB y TAB width TAB height TAB visible (1 or 0)
 // per control, in design order: its design caption, else its picture, else its
 // tag; the rectangle in the window's own pixels (device pixels, inside the frame).
