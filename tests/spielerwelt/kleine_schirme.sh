@@ -79,12 +79,16 @@ liegt_ganz_drin() {
   if [ -n "$wine_desktop" ]; then
     # Wine draws the frames itself there, and a maximized window's lie off the screen,
     # as on Windows: the client area counts, as the program reports it.
+    # A maximized one is first shown at its design size, then maximized.
     local kx ky kw kh
-    read -r kx ky kw kh < <(awk -F'\t' -v schirm="$titel" '$1 == "=" && $2 == schirm { r = $3 " " $4 " " $5 " " $6 }
-                                                      END { print r }' "$steuerelemente_datei")
     read -r ax ay aw ah < <(arbeitsflaeche)
-    # (A pixel more where the scale is fractional: the size comes in logical pixels.)
-    ((kx >= ax && ky >= ay && kx + kw <= ax + aw + 1 && ky + kh <= ay + ah + 1)) ||
+    auf_dem_schirm() {
+      read -r kx ky kw kh < <(awk -F'\t' -v schirm="$titel" '$1 == "=" && $2 == schirm { r = $3 " " $4 " " $5 " " $6 }
+                                                        END { print r }' "$steuerelemente_datei")
+      # (A pixel more where the scale is fractional: the size comes in logical pixels.)
+      ((kx >= ax && ky >= ay && kx + kw <= ax + aw + 1 && ky + kh <= ay + ah + 1))
+    }
+    warte 5 auf_dem_schirm ||
       fehler "\"$titel\" has its client area at $kx,$ky ${kw}x$kh, outside the screen ${aw}x$ah"
   else
     im_arbeitsbereich "$id" ||
