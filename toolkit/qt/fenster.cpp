@@ -72,7 +72,7 @@ Fenster::Fenster(Screen& screen, Qt::WindowFlags flags) : QWidget(nullptr, flags
     setWindowTitle(QString::fromStdString(screen.design().caption));
     if (!screen.design().font.name.empty()) grundschrift_ = schrift(screen.design().font, font());
     // The design size is also what a window manager restores a maximized screen to.
-    resize(static_cast<int>(screen.design().width / 15), static_cast<int>(screen.design().height / 15));
+    resize(designGroesse(1));
     zoomSetzen(1);
 }
 
@@ -81,11 +81,10 @@ void Fenster::zoomSetzen(double zoom) {
     setFont(gezoomt(grundschrift_, zoom));
     const FormDesign& d = screen_.design();
     if (!d.maximized) {
-        const QSize groesse(static_cast<int>(d.width * zoom / 15), static_cast<int>(d.height * zoom / 15));
         if (d.border == Rand::FesterDialog)
-            setFixedSize(groesse);
+            setFixedSize(designGroesse(zoom));
         else
-            resize(groesse);
+            resize(designGroesse(zoom));
     }
     for (Control* c : Zugang::controls(screen_))
         if (Ansicht* ansicht = Zugang::ansicht(*c)) ansicht->zoomen();
@@ -94,9 +93,11 @@ void Fenster::zoomSetzen(double zoom) {
 void Fenster::einpassen() {
     if (passeEin_) return;  // the window's own resize on the way
     passeEin_ = true;
-    double zoom = passenderZoom(noetig(false), frei());
+    rahmenBeimEinpassen_ = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSizeF platz = frei();
+    double zoom = passenderZoom(noetig(false), platz);
     // A pixel of room for the rounding of each control's place and size.
-    if (zoom < 1) zoom = passenderZoom(noetig(true), frei() - QSizeF(1, 1));
+    if (zoom < 1) zoom = passenderZoom(noetig(true), platz - QSizeF(1, 1));
     if (zoom != zoom_) zoomSetzen(zoom);
     if (!screen_.design().maximized && isVisible() && !isMaximized()) {
         const QRect jetzt = frameGeometry();
@@ -107,9 +108,14 @@ void Fenster::einpassen() {
     Zugang::groesseEmpfangen(screen_, width(), height());
 }
 
+QSize Fenster::designGroesse(double zoom) const {
+    const FormDesign& d = screen_.design();
+    return QSize(static_cast<int>(d.width * zoom / 15), static_cast<int>(d.height * zoom / 15));
+}
+
 QSizeF Fenster::noetig(bool mitRand) const {
     const FormDesign& d = screen_.design();
-    if (!d.maximized) return QSizeF(static_cast<int>(d.width / 15), static_cast<int>(d.height / 15));
+    if (!d.maximized) return QSizeF(designGroesse(1));
     // The fixed controls as they stand; drawn smaller, with their top and left
     // margin also on the bottom and right.
     double links = std::numeric_limits<double>::max(), oben = links, rechts = 0, unten = 0;
@@ -196,7 +202,9 @@ void Fenster::resizeEvent(QResizeEvent* e) {
 void Fenster::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
     lageGeaendert();
-    einpassen();  // framed now, or on another screen
+    // Framed now: the frame may need a smaller zoom or another place. A move of
+    // the player's own is left as it is.
+    if (windowHandle() && windowHandle()->frameMargins() != rahmenBeimEinpassen_) einpassen();
     if (isVisible()) steuerelementeAusgeben(screen_);
 }
 

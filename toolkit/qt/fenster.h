@@ -54,6 +54,7 @@ protected:
 
 private:
     void zoomSetzen(double zoom);
+    QSize designGroesse(double zoom) const;  // the design client area at a zoom
     QSizeF noetig(bool mitRand) const;  // see zoom.h
     QSizeF frei() const;
     QMargins rahmen() const;
@@ -64,6 +65,7 @@ private:
     double zoom_ = 1;
     QFont grundschrift_;  // the design's font at a zoom of 1
     bool passeEin_ = false;
+    QMargins rahmenBeimEinpassen_;  // the frame the last fit saw
     bool folgt_ = false;
     QMetaObject::Connection arbeitsflaecheFolgen_;
 };

@@ -116,10 +116,8 @@ void Screen::showModal() {
     fenster_->einpassen();  // on the owner's screen
     loop.fensterZeigen(*fenster_, design_.maximized, design_.start == Startposition::Bildschirmmitte);
     if (!geladen_) return;
-    fenster_->einpassen();  // framed now
-    if (!geladen_) return;
     detail::vorneGezeigt(*fenster_);
-    groesseEmpfangen(fenster_->width(), fenster_->height());
+    fenster_->einpassen();  // framed now; Resize learns the first client size
     if (!geladen_) return;
 
     Control* fokus = startfokus();
