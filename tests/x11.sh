@@ -6,6 +6,7 @@
 # the Weston test takes its waiting and failing from here too.
 # Sourced; the caller sets `set -euo pipefail` and may set spiel_log.
 
+x11_hier=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 schritt() { echo "-- $*"; }
 
 fehler() {
@@ -17,13 +18,15 @@ fehler() {
   exit 1
 }
 
-# Waits up to $1 seconds until the command after it succeeds.
+# Waits up to $1 seconds until the command after it succeeds, trying every tenth of
+# a second, or every $warte_schritt seconds where that is set: a wait for the end of
+# a timed level need not take a screenshot ten times a second for a minute.
 warte() {
-  local frist=$(($(date +%s) + $1))
+  local frist=$((SECONDS + $1))
   shift
   until "$@"; do
-    [ "$(date +%s)" -lt "$frist" ] || return 1
-    sleep 0.1
+    [ "$SECONDS" -lt "$frist" ] || return 1
+    sleep "${warte_schritt:-0.1}"
   done
 }
 
@@ -50,7 +53,7 @@ spielplatz() {
   if [ -z "$2" ]; then
     :  # the caller brings the program
   elif [ -d "$2" ]; then
-    source "$(dirname "${BASH_SOURCE[0]}")/wine/wine_umgebung.sh"
+    source "$x11_hier/wine/wine_umgebung.sh"
     cp -r "$2"/. "$tmp/spiel/"
     wine_einrichten
     spiel_klasse=kringlospiel.exe
@@ -353,10 +356,22 @@ spiel_verlassen() {
 schirm() {
   local x=0 y=0
   [ "$1" = root ] || read -r x y _ _ < <(lage "$1")
-  import -silent -window root ppm:- | convert ppm:- -crop "$4x$5+$((x + $2))+$((y + $3))" +repage ppm:-
+  if [ -s "${tmp:-}/Xvfb_screen0" ]; then
+    perl "$x11_hier/bildspeicher.pl" "$tmp/Xvfb_screen0" $((x + $2)) $((y + $3)) "$4" "$5" rechteck
+  else
+    import -silent -window root ppm:- | convert ppm:- -crop "$4x$5+$((x + $2))+$((y + $3))" +repage -depth 8 ppm:-
+  fi
+}
+# How many pixels of colour $1 (#RRGGBB) the PPM image of 8 bits on stdin has.
+farbzahl() {
+  perl -e 'binmode STDIN; local $/; my $bild = <STDIN>;
+    $bild =~ s/\AP6\s+\d+\s+\d+\s+255\s//s or die "farbzahl: no PPM of 8 bits\n";
+    my ($farbe, $n) = (pack("H6", substr($ARGV[0], 1)), 0);
+    for (my $i = 0; $i < length $bild; $i += 3) { $n++ if substr($bild, $i, 3) eq $farbe }
+    print "$n\n";' "$1"
 }
 # How many pixels of colour $6 (#RRGGBB) the rectangle x y w h of window $1 shows.
-pixelzahl() { schirm "$@" | convert ppm:- -depth 8 txt:- | grep -ci " $6 " || true; }
+pixelzahl() { schirm "$@" | farbzahl "$6"; }
 # The same as a percentage of the rectangle, rounded down.
 anteil() { echo $(($(pixelzahl "$@") * 100 / ($4 * $5))); }
 
@@ -437,93 +452,19 @@ name_zu_sehen() {
   [ "$(pixelzahl "$liste" "$x" "$y" "$w" "$h" "#000000")" -gt 30 ]
 }
 
-# Xvfb's screen as the file it keeps where xvfb_bildspeicher is set, read by perl
-# without a round trip to the server, fast enough to follow the running field $feld
-# (at scale 1). The file is XWD: a header of big-endian words, a colour map of 12
-# bytes an entry, then rows of 32-bit pixels, B G R X.
+# The running field $feld (at scale 1) read from the screen file that Xvfb keeps
+# where xvfb_bildspeicher is set (tests/bildspeicher.pl):
 #   bildspeicher monster    the columns "l r" where the monster shows, or nothing
 #   bildspeicher jagen S P  moves the monster under the yellow kringlo for S seconds
 #                           or until it has caught P points; prints how often it caught it
 bildspeicher() {
-  local x y w h oben gross
+  local x y w h oben gross was=$1
+  shift
   read -r x y w h < <(lage "$feld")
   # The monster's top row and size as the field showed: it moves only sideways.
   steuerelement_lesen "" monster0.svg
   read -r _ oben _ gross <<<"$rechteck"
-  perl - "$tmp/Xvfb_screen0" "$x" "$y" "$w" "$h" "$oben" "$gross" "$@" <<'ENDE'
-use strict;
-use warnings;
-my ($datei, $x0, $y0, $breite, $hoehe, $oben, $gross, $was, $sekunden, $ziel) = @ARGV;
-open(my $fb, '<:raw', $datei) or die "$datei: $!\n";
-sysread($fb, my $kopf, 100) == 100 or die "$datei: no XWD header\n";
-my @wort = unpack('N25', $kopf);
-$wort[11] == 32 or die "$datei: $wort[11] bits per pixel\n";
-my ($zeilenlaenge, $bild) = ($wort[12], $wort[0] + 12 * $wort[19]);
-sub zeile {
-    my $z = '';
-    sysseek($fb, $bild + ($y0 + $_[0]) * $zeilenlaenge + 4 * $x0, 0);
-    sysread($fb, $z, 4 * $breite);
-    return $z;
-}
-
-# The widest run of columns where three rows across the monster's height all
-# differ from the field's green: a kringlo covers one of them at most.
-sub monster {
-    my @zeilen = map { [unpack('V*', zeile($oben + int($gross * $_)))] } 0.05, 0.5, 0.95;
-    my ($l, $r, $von);
-    for my $x (0 .. $breite) {
-        if ($x < $breite && !grep { ($_->[$x] & 0xFFFFFF) == 0x00FF00 } @zeilen) {
-            $von //= $x;
-            next;
-        }
-        ($l, $r) = ($von, $x - 1) if defined $von && (!defined $l || $x - 1 - $von > $r - $l);
-        undef $von;
-    }
-    return defined $l ? ($l, $r) : ();
-}
-
-# The yellow kringlo's first and last column in the highest of the rows, half
-# its size apart, that meet it; and that row.
-sub gelb {
-    for (my $y = 0; $y < $oben; $y += int($gross * 615 / 1500 / 2)) {
-        my ($z, $i, @x) = (zeile($y), -1);
-        while (($i = index($z, "\x00\xC0\xC0", $i + 1)) >= 0) {
-            push @x, $i / 4 unless $i % 4;
-        }
-        return ($x[0], $x[-1], $y) if @x;
-    }
-    return;
-}
-
-if ($was eq 'monster') {
-    print join(' ', monster()), "\n";
-    exit;
-}
-my $taste = $gross * 200 / 1500;  # an arrow key moves the monster 200 twips
-open(my $xdo, '|-', 'xdotool', '-') or die "xdotool: $!\n";
-$xdo->autoflush(1);
-my ($faenge, $zuletzt, $ende) = (0, undef, time + $sekunden);
-while (time < $ende && 10 * $faenge < $ziel) {
-    my @m = monster();
-    my @g = gelb();
-    # Gone or back at the top after it was seen low above the monster: caught.
-    if ($zuletzt && (!@g || $g[2] < $zuletzt->[2])) {
-        my ($l, $r, $y, $ml, $mr) = @$zuletzt;
-        $faenge++ if $y > $oben - 2 * $gross && $l <= $mr && $r >= $ml;
-    }
-    $zuletzt = @g && @m ? [@g, @m] : undef;
-    my $weg = @g && @m ? ($g[0] + $g[1] - $m[0] - $m[1]) / 2 : 0;
-    my $n = int(abs($weg) / $taste + 0.5);
-    if ($n > 1) {
-        printf $xdo "key --repeat %d --delay 2 %s\n", $n, $weg < 0 ? 'Left' : 'Right';
-        select(undef, undef, undef, 0.003 * $n + 0.03);
-    } else {
-        select(undef, undef, undef, 0.02);
-    }
-}
-close($xdo);
-print "$faenge\n";
-ENDE
+  perl "$x11_hier/bildspeicher.pl" "$tmp/Xvfb_screen0" "$x" "$y" "$w" "$h" "$was" "$oben" "$gross" "$@"
 }
 
 # Enter on the field opens the shop, and the field stands still while it is
@@ -610,7 +551,7 @@ auf_sieg_spielen() {
     fi
   done
   schritt "off the left edge, bar bought: waiting for the end of level 1"
-  warte 75 pause || { foto root ende_level1; fehler "level 1 did not end"; }
+  warte_schritt=0.5 warte 75 pause || { foto root ende_level1; fehler "level 1 did not end"; }
   local spalten
   monster_spalten
   [ -z "$spalten" ] || { foto root pause; fehler "the monster shows in the pause at columns $spalten"; }

@@ -27,10 +27,10 @@ stufe "build" cmake --build build -j"$(nproc)"
 # the lowest priority beside the Linux stages, which leave a core idle much of the
 # time while they wait on X servers and run single-threaded.
 stufe_daneben "Qt for Windows" bash -c 'exec bash tools/qt-windows.sh >build/qt-windows.pfad 2>build/qt-windows.log'
-# The two won games start first. One job a core: with more, the driven win's chase after
-# the yellow kringlo lost its monster once under the load.
+# Two slots a core (tests/CMakeLists.txt): the two won games start first, each in half a
+# core as they mostly wait on the levels' clock, and the other tests run beside them.
 stufe "tests" env LANG=C.UTF-8 LC_ALL=C.UTF-8 ctest --test-dir build --output-on-failure --no-tests=error \
-  -j"$(nproc)"
+  -j$((2 * $(nproc)))
 # The unit tests once more on a German desktop (decimal comma in the C library).
 stufe "tests de_DE" env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen build/kringlotests --gtest_brief=1
 

@@ -80,4 +80,11 @@ if(KRINGLO_WINE_TESTS)
   add_test(NAME wine_kleine_schirme_desktop COMMAND bash ${kleine_schirme} ${ordner} 1366x768 1 --dpi 144 --desktop)
   set_tests_properties(windows_datei wine_e2e wine_sieg wine_installer wine_kleine_schirme_120
                        wine_kleine_schirme_144 wine_kleine_schirme_desktop PROPERTIES LABELS wine TIMEOUT 400)
+  # Each test plays in a copy of one new prefix, made once; the installer's player makes his own.
+  set(vorlage ${CMAKE_BINARY_DIR}/wine-vorlage)
+  add_test(NAME wine_vorlage COMMAND bash ${wine}/vorlage.sh ${vorlage})
+  set_tests_properties(wine_vorlage PROPERTIES LABELS wine TIMEOUT 120 FIXTURES_SETUP wine_vorlage)
+  set_tests_properties(windows_datei wine_e2e wine_sieg wine_kleine_schirme_120 wine_kleine_schirme_144
+                       wine_kleine_schirme_desktop PROPERTIES FIXTURES_REQUIRED wine_vorlage
+                       ENVIRONMENT KRINGLO_WINE_VORLAGE=${vorlage})
 endif()

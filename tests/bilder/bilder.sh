@@ -26,19 +26,21 @@ befehle_da Xvfb xdotool import convert xwininfo xdpyinfo rsvg-convert
 
 spielplatz bilder "$programm"
 
-# The differences of screenshot $1 from drawing $2, both PNGs of one size, per
-# pixel the largest over red, green and blue (0 to 1): their mean, their largest
-# mean in a 3 x 3 square, and the screenshot's edge energy (ImageMagick's
-# -edge 1 on grey) as a share of the drawing's. Printed as "mean local edges".
+# The rectangle $2 (WxH+X+Y) of screenshot $1, saved as $tmp/ist.png, against
+# drawing $3 of that size, whose edge energy is $4: per pixel the largest
+# difference over red, green and blue (0 to 1), their mean, their largest mean in a
+# 3 x 3 square, and the rectangle's edge energy (ImageMagick's -edge 1 on grey) as
+# a share of the drawing's. Printed as "mean local edges"; one ImageMagick run.
 abstand() {
-  local d=(-compose difference -composite -separate -evaluate-sequence max)
-  local mittel lokal k1 k2
-  mittel=$(convert "$1" "$2" "${d[@]}" -format "%[fx:mean]" info:)
-  lokal=$(convert "$1" "$2" "${d[@]}" -statistic Mean 3x3 -format "%[fx:maxima]" info:)
-  k1=$(convert "$1" -colorspace Gray -edge 1 -format "%[fx:mean]" info:)
-  k2=$(convert "$2" -colorspace Gray -edge 1 -format "%[fx:mean]" info:)
-  awk -v m="$mittel" -v l="$lokal" -v a="$k1" -v b="$k2" 'BEGIN { printf "%.4f %.4f %.3f\n", m, l, a / b }'
+  convert "$1" -crop "$2" +repage -alpha off -write "$tmp/ist.png" \
+    \( +clone "$3" -compose difference -composite -separate -evaluate-sequence max \) \
+    \( +clone -statistic Mean 3x3 \) \( -clone 0 -colorspace Gray -edge 1 \) -delete 0 \
+    -format "%[fx:mean] %[fx:maxima]\n" info: |
+    awk -v b="$4" 'NR == 1 { m = $1 } NR == 2 { l = $2 } NR == 3 { a = $1 }
+                   END { printf "%.4f %.4f %.3f\n", m, l, a / b }'
 }
+# The edge energy of picture $1.
+kanten() { convert "$1" -colorspace Gray -edge 1 -format "%[fx:mean]" info:; }
 # The game's own drawing stays below a mean of 0.002, a local 0.09 and 1.5 %
 # off the edges here. Monster 0 drawn at 100 x 100 and scaled up to 150 to 594
 # pixels (ImageMagick's Triangle, Catrom and Lanczos filters) fails each bound:
@@ -51,13 +53,13 @@ passt() {
 # SVG drawn at w x h, trying the position one pixel either way (a fractional
 # scale rounds it); prints the best figures and whether they pass.
 vergleichen() {
-  local name=$1 x=$2 y=$3 w=$4 h=$5 dx dy zahlen beste=
+  local name=$1 x=$2 y=$3 w=$4 h=$5 dx dy zahlen beste= soll_kanten
   rsvg-convert -w "$w" -h "$h" "$svg" -b white -o "$tmp/soll.png"
-  import -silent -window root "$tmp/schirm.png"
+  soll_kanten=$(kanten "$tmp/soll.png")
+  import -silent -window root "$tmp/schirm.miff"
   for dy in -1 0 1; do
     for dx in -1 0 1; do
-      convert "$tmp/schirm.png" -crop "${w}x$h+$((x + dx))+$((y + dy))" +repage -alpha off "$tmp/ist.png"
-      zahlen=$(abstand "$tmp/ist.png" "$tmp/soll.png")
+      zahlen=$(abstand "$tmp/schirm.miff" "${w}x$h+$((x + dx))+$((y + dy))" "$tmp/soll.png" "$soll_kanten")
       if [ -z "$beste" ] || awk -v a="${zahlen%% *}" -v b="${beste%% *}" 'BEGIN { exit !(a < b) }'; then
         beste=$zahlen
         cp "$tmp/ist.png" "$tmp/$name-$skalierung.png"

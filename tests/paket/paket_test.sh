@@ -191,7 +191,11 @@ rm "$naebenan"
 neu=$(find "$r/usr" -newer "$tmp/beginn" -iname '*highscore*' -print)
 [ -z "$neu" ] || fehler "highscores under the install prefix: $neu"
 # Outside its home the player can write only where everybody can.
-fremd=$(find /tmp /var/tmp /dev/shm /run -ignore_readdir_race \( -path "$tmp" -prune \) -o -user "$uid" -newer "$tmp/beginn" -print)
+# Other tests' folders may vanish while find walks them, even past -ignore_readdir_race.
+if ! fremd=$(LC_ALL=C find /tmp /var/tmp /dev/shm /run -ignore_readdir_race \( -path "$tmp" -prune \) -o -user "$uid" \
+               -newer "$tmp/beginn" -print 2>"$tmp/find.log"); then
+  ! grep -qv ': No such file or directory$' "$tmp/find.log" || fehler "find failed: $(cat "$tmp/find.log")"
+fi
 [ -z "$fremd" ] || fehler "the game wrote outside its home: $fremd"
 
 schritt "removing the package"

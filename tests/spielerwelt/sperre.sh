@@ -31,7 +31,7 @@ spiel_mit_startseite C.UTF-8
 auf_sieg_spielen Siegerin
 schritt "the end of level 2: the box comes at once"
 # Level 2 lasts 60 seconds; a save that waited for the lock would come 10 seconds later.
-if ! warte 66 sichtbar "NICHT GESPEICHERT!"; then
+if ! warte_schritt=0.5 warte 66 sichtbar "NICHT GESPEICHERT!"; then
   foto root verloren
   sichtbar "Game Over!" && fehler "the game was lost in level 2, though the monster stood off the screen"
   fehler "no \"NICHT GESPEICHERT!\" in time"

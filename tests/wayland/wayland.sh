@@ -51,7 +51,7 @@ env -i XDG_RUNTIME_DIR="$tmp" WAYLAND_DISPLAY=kringlo HOME="$tmp" XDG_DATA_HOME=
 spiel_pid=$!
 
 # How many pixels of colour $2 (#RRGGBB) the picture $1 shows.
-pixelzahl() { convert "$1" -depth 8 txt:- | grep -ci " $2 " || true; }
+pixelzahl() { convert "$1" -depth 8 ppm:- | farbzahl "$2"; }
 # A new screenshot of the whole output; its name in $bild.
 aufnehmen() {
   rm -f "$tmp"/wayland-screenshot-*.png

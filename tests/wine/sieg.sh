@@ -60,7 +60,7 @@ cmp -s "$tmp/utf8.ppm" "$tmp/ohne_umlaute.ppm" && fehler "the list shows names w
 cp "$tmp/windows.txt" "$tmp/spiel/highscore.txt"
 
 auf_sieg_spielen Siegerin
-if ! warte 90 sichtbar "Endlich geschafft"; then
+if ! warte_schritt=0.5 warte 90 sichtbar "Endlich geschafft"; then
   foto root verloren
   sichtbar "Game Over!" && fehler "the game was lost in level 2, though the monster stood off the screen"
   fehler "no won screen"

@@ -10,10 +10,17 @@ wineserver=/usr/lib/wine/wineserver
 
 # A new Wine prefix in $tmp/wine, set up as a Windows desktop would be: Arial
 # is there (Liberation Sans, drawn with the same widths), and Wine asks to
-# install neither Mono nor Gecko, which the game does not use.
+# install neither Mono nor Gecko, which the game does not use. Where
+# KRINGLO_WINE_VORLAGE names a prefix made so before (tests/wine/vorlage.sh), it
+# is a copy of that one: a new prefix takes Wine a quarter of a minute.
 wine_einrichten() {
   befehle_da "$wine64" "$wineserver"
   export WINEPREFIX=$tmp/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+  if [ -n "${KRINGLO_WINE_VORLAGE:-}" ]; then
+    [ -f "$KRINGLO_WINE_VORLAGE/fertig" ] || fehler "no Wine prefix in $KRINGLO_WINE_VORLAGE (the test wine_vorlage makes it)"
+    cp -a "$KRINGLO_WINE_VORLAGE/wine" "$WINEPREFIX"
+    return
+  fi
   "$wine64" wineboot -i >"$tmp/wineboot.log" 2>&1 || { cat "$tmp/wineboot.log"; fehler "wineboot failed"; }
   wine_arial
   "$wineserver" -w
