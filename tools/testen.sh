@@ -20,13 +20,15 @@ stufe "packages" bash tools/pakete.sh spielen testen windows
 export CCACHE_DIR=${KRINGLO_CACHE:-/var/cache/kringlospiel}/ccache CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 \
   CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 
+# The Windows Qt (about 25 minutes the first time, nothing once cached) builds at
+# the lowest priority beside the Linux stages: its download and configuration wait
+# on the network and one core while the Linux build runs, and the tests leave a core
+# idle much of the time while they wait on X servers and run single-threaded.
+mkdir -p build
+stufe_daneben "Qt for Windows" bash -c 'exec bash tools/qt-windows.sh >build/qt-windows.pfad 2>build/qt-windows.log'
 # Every option set here: a build directory configured otherwise before must not drop tests.
 stufe "build" cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRINGLO_TESTS=ON -DKRINGLO_BENCH=ON
 stufe "build" cmake --build build -j"$(nproc)"
-# The Windows Qt (about 25 minutes the first time, nothing once cached) builds at
-# the lowest priority beside the Linux stages, which leave a core idle much of the
-# time while they wait on X servers and run single-threaded.
-stufe_daneben "Qt for Windows" bash -c 'exec bash tools/qt-windows.sh >build/qt-windows.pfad 2>build/qt-windows.log'
 # Two slots a core (tests/CMakeLists.txt): the two won games start first, each in half a
 # core as they mostly wait on the levels' clock, and the other tests run beside them.
 stufe "tests" env LANG=C.UTF-8 LC_ALL=C.UTF-8 ctest --test-dir build --output-on-failure --no-tests=error \
