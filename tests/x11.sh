@@ -352,7 +352,9 @@ spiel_verlassen() {
 # The rectangle x y w h of window $1 (or root) as the screen shows it, as a PPM
 # image. The screen is read as a whole: where windows have a colormap of their own,
 # as Qt's have, xwd pieces its picture together from the windows underneath and
-# shows a maximized screen over the frameless field as black.
+# shows a maximized screen over the frameless field as black. Where Xvfb keeps the
+# screen as a file (xvfb_bildspeicher), the rectangle is cut from that file: a
+# grab of a large screen takes a good part of a second.
 schirm() {
   local x=0 y=0
   [ "$1" = root ] || read -r x y _ _ < <(lage "$1")

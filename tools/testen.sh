@@ -36,38 +36,29 @@ stufe "tests" env LANG=C.UTF-8 LC_ALL=C.UTF-8 ctest --test-dir build --output-on
 # The unit tests once more on a German desktop (decimal comma in the C library).
 stufe "tests de_DE" env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen build/kringlotests --gtest_brief=1
 
-# The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer,
-# on a German desktop; any report ends the run with an error. The same build
-# fuzzes the highscore file's content for a minute.
-stufe "sanitizer build" env CXX=clang++ cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DKRINGLO_SANITIZE=ON \
-  -DKRINGLO_FUZZ=ON -DKRINGLO_TESTS=ON -DKRINGLO_BENCH=OFF
-stufe "sanitizer build" cmake --build build-san -j"$(nproc)" --target kringlotests highscore_fuzz
-san=(env QT_QPA_PLATFORM=offscreen LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
-     ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
-     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp)
-mkdir -p build-san/fuzz/korpus build-san/fuzz/funde
-# The fuzzer's minute runs beside the sanitizer tests, each on a core of its own.
-stufe_daneben "fuzzing" "${san[@]}" sh -c 'exec "$@" >build-san/fuzz/fuzz.log 2>&1' fuzz \
-  build-san/highscore_fuzz -max_total_time=60 -print_final_stats=1 \
-  -artifact_prefix=build-san/fuzz/funde/ build-san/fuzz/korpus tests/fuzz/corpus
-stufe "sanitizer tests" "${san[@]}" build-san/kringlotests --gtest_brief=1
-rc=0
-stufe_abwarten "fuzzing" || rc=$?
-tail -n 20 build-san/fuzz/fuzz.log
-[ "$rc" -eq 0 ] || exit "$rc"
+# The same tests under the sanitizers, and a minute's fuzzing (tools/sanitizer.sh): they
+# need neither a display nor real time, so they run at a lower priority beside the
+# Windows stages, whose tests under Wine spend much of their time waiting.
+stufe_daneben "sanitizers" nice -n 10 bash -c 'exec bash tools/sanitizer.sh >build/sanitizer.log 2>&1'
 
 # The Windows program, its zip and its installer, and their tests under Wine.
-rc=0
-stufe_abwarten "Qt for Windows" || rc=$?
+windows=0
+stufe_abwarten "Qt for Windows" || windows=$?
 cat build/qt-windows.log >&2
-if [ "$rc" -eq 3 ]; then
+if [ "$windows" -eq 0 ]; then
+  export KRINGLO_QT_WINDOWS
+  KRINGLO_QT_WINDOWS=$(cat build/qt-windows.pfad)
+  stufe "Windows build" bash tools/windows.sh --tests-bauen || windows=$?
+  [ "$windows" -ne 0 ] || stufe "Windows tests (Wine)" env LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+    ctest --test-dir build-windows --output-on-failure --no-tests=error -j"$(nproc)" || windows=$?
+elif [ "$windows" -eq 3 ]; then
   stufen_nicht_gelaufen "Windows" "Qt's Debian source could not be fetched (see above)"
-  [ "${KRINGLO_WINDOWS_PFLICHT:-0}" != 1 ] || exit 1
-  exit 0
+  [ "${KRINGLO_WINDOWS_PFLICHT:-0}" != 1 ] || windows=1
 fi
-[ "$rc" -eq 0 ] || exit "$rc"
-export KRINGLO_QT_WINDOWS
-KRINGLO_QT_WINDOWS=$(cat build/qt-windows.pfad)
-stufe "Windows build" bash tools/windows.sh --tests-bauen
-stufe "Windows tests (Wine)" env LANG=C.UTF-8 LC_ALL=C.UTF-8 \
-  ctest --test-dir build-windows --output-on-failure --no-tests=error -j"$(nproc)"
+
+sanitizer=0
+stufe_abwarten "sanitizers" || sanitizer=$?
+cat build/sanitizer.log
+[ "$sanitizer" -eq 0 ] || exit "$sanitizer"
+[ "$windows" -ne 3 ] || exit 0
+exit "$windows"
