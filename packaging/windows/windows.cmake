@@ -80,6 +80,8 @@ if(KRINGLO_WINE_TESTS)
   add_test(NAME wine_kleine_schirme_desktop COMMAND bash ${kleine_schirme} ${ordner} 1366x768 1 --dpi 144 --desktop)
   set_tests_properties(windows_datei wine_e2e wine_sieg wine_installer wine_kleine_schirme_120
                        wine_kleine_schirme_144 wine_kleine_schirme_desktop PROPERTIES LABELS wine TIMEOUT 400)
+  # The won game's two timed levels take longest: started first, the others run beside them.
+  set_tests_properties(wine_sieg PROPERTIES COST 200)
   # Each test plays in a copy of one new prefix, made once; the installer's player makes his own.
   set(vorlage ${CMAKE_BINARY_DIR}/wine-vorlage)
   add_test(NAME wine_vorlage COMMAND bash ${wine}/vorlage.sh ${vorlage})
