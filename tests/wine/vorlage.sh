@@ -12,7 +12,8 @@ hier=$(dirname "$(realpath "$0")")
 source "$hier/../x11.sh"
 source "$hier/wine_umgebung.sh"
 ziel=$(realpath -m "$1")
-wine_version=$(/usr/lib/wine/wine64 --version) || fehler "Wine is missing"
+befehle_da "$wine64"
+wine_version=$("$wine64" --version)
 if [ "$(cat "$ziel/fertig" 2>/dev/null)" = "$wine_version" ]; then
   echo "PASSED: the Wine prefix of $wine_version is there"
   exit 0
