@@ -9,7 +9,8 @@
 #   bash tools/pakete.sh spielen [testen] [windows]
 # spielen: build and play; testen: the Linux tests; windows: the Windows build and
 # its tests under Wine. Only what is missing is installed: no package the machine
-# has is upgraded, replaced or removed (the run stops and names it instead).
+# has is removed or downgraded (the run stops and names it instead); a library that
+# a new package needs at its newer release is upgraded from the same sources.
 set -euo pipefail
 declare -A zweck=(
   [spielen]="build-essential cmake qt6-base-dev libgl-dev libxcb-xkb-dev fonts-liberation2"
@@ -36,15 +37,26 @@ done
 if [ ${#fehlt[@]} -gt 0 ]; then
   echo "installing: ${fehlt[*]}"
   "${als_root[@]}" apt-get update -qq
-  # Asked first: what would be upgraded or removed stays as it is, and the run says so.
+  # Asked first. A new -dev package needs its library at the same version, so a
+  # library older than the machine's sources offer is brought up to that release,
+  # and the run names it; anything apt would remove or downgrade stays as it is,
+  # and the run stops and says so.
   plan=$(LC_ALL=C apt-get install -s --no-install-recommends "${fehlt[@]}")
-  angetastet=$(sed -nE 's/^(Remv [^ ]+.*|Inst [^ ]+ \[[^]]+\].*)$/  \1/p' <<<"$plan")
+  angetastet="" gehoben=""
+  while read -r art name alt neu _; do
+    if [ "$art" = Remv ] || ! dpkg --compare-versions "${neu#(}" gt "${alt//[][]/}"; then
+      angetastet+="  $art $name $alt $neu"$'\n'
+    else
+      gehoben+=" $name"
+    fi
+  done < <(grep -E '^(Remv [^ ]+|Inst [^ ]+ \[[^]]+\])' <<<"$plan" || true)
   if [ -n "$angetastet" ]; then
-    printf '%s\n' "installing ${fehlt[*]} would change packages this machine has:" "$angetastet" \
-      "install the missing ones by hand as suits this machine, then run this again" >&2
+    printf '%s\n' "installing ${fehlt[*]} would remove or downgrade packages this machine has:" \
+      "${angetastet%$'\n'}" "install the missing ones by hand as suits this machine, then run this again" >&2
     exit 1
   fi
-  DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlt[@]}"
+  [ -z "$gehoben" ] || echo "brought up to the release in this machine's apt sources, as the new packages need:$gehoben"
+  DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq --no-remove --no-install-recommends "${fehlt[@]}"
 fi
 # The tests also run as on a German desktop, whose decimal comma the C library takes from LANG.
 if [[ " $* " == *" testen "* || " $* " == *" windows "* ]]; then
