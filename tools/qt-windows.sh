@@ -44,6 +44,16 @@ optionen=(
   -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
   -DFEATURE_pdf=OFF -DFEATURE_movie=OFF -DFEATURE_systemtrayicon=OFF
   -DFEATURE_jalalicalendar=OFF -DFEATURE_hijricalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
+  -DFEATURE_style_stylesheet=OFF -DFEATURE_cssparser=OFF -DFEATURE_picture=OFF -DFEATURE_graphicseffect=OFF
+  -DFEATURE_spinbox=OFF -DFEATURE_fontcombobox=OFF -DFEATURE_rubberband=OFF -DFEATURE_sizegrip=OFF
+  -DFEATURE_whatsthis=OFF -DFEATURE_gestures=OFF -DFEATURE_desktopservices=OFF
+  -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF
+  -DFEATURE_filesystemmodel=OFF -DFEATURE_filesystemwatcher=OFF -DFEATURE_imageformat_ppm=OFF
+  -DFEATURE_imageformat_xbm=OFF
+  # Nor from Core: no MIME database, time zones, translations or shared memory (the Windows
+  # plugin reads the registry through QSettings).
+  -DFEATURE_mimetype=OFF -DFEATURE_timezone=OFF -DFEATURE_translation=OFF
+  -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF
 )
 read -r QT_PAKET QT_VERSION < <(qt_quelle_version)
 schluessel=$( { echo "$QT_PAKET $QT_VERSION"; printf '%s\n' "${optionen[@]}"; cat "$kette"; } | sha256sum | cut -c1-12)

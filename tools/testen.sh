@@ -16,9 +16,11 @@ source tools/stufen.sh
 stufe "packages" bash tools/pakete.sh spielen testen windows
 # A second run compiles nothing it compiled before, in this clone or another: every
 # build goes through ccache, whose store lives beside the Windows Qt (KRINGLO_CACHE),
-# with paths taken relative to the clone.
+# with paths taken relative to the clone. In depend mode ccache takes the headers from
+# the compiler's own dependency list instead of running the preprocessor first, which
+# costs a fifth of a build where nothing is cached yet.
 export CCACHE_DIR=${KRINGLO_CACHE:-/var/cache/kringlospiel}/ccache CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 \
-  CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+  CCACHE_DEPEND=1 CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 
 # The Windows Qt (about 25 minutes the first time, nothing once cached) builds at
 # the lowest priority beside the Linux stages: its download and configuration wait
@@ -36,15 +38,17 @@ stufe "tests" env LANG=C.UTF-8 LC_ALL=C.UTF-8 ctest --test-dir build --output-on
 # The unit tests once more on a German desktop (decimal comma in the C library).
 stufe "tests de_DE" env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen build/kringlotests --gtest_brief=1
 
-# The same tests under the sanitizers, and a minute's fuzzing (tools/sanitizer.sh): they
-# need neither a display nor real time, so they run at a lower priority beside the
-# Windows stages, whose tests under Wine spend much of their time waiting.
-stufe_daneben "sanitizers" nice -n 10 bash -c 'exec bash tools/sanitizer.sh >build/sanitizer.log 2>&1'
-
-# The Windows program, its zip and its installer, and their tests under Wine.
 windows=0
 stufe_abwarten "Qt for Windows" || windows=$?
 cat build/qt-windows.log >&2
+
+# The same tests under the sanitizers, and a minute's fuzzing (tools/sanitizer.sh): they
+# need neither a display nor real time, so they run at a lower priority beside the
+# Windows stages, whose tests under Wine spend much of their time waiting. Not beside
+# the Qt build: there they would only take its processor.
+stufe_daneben "sanitizers" nice -n 10 bash -c 'exec bash tools/sanitizer.sh >build/sanitizer.log 2>&1'
+
+# The Windows program, its zip and its installer, and their tests under Wine.
 if [ "$windows" -eq 0 ]; then
   export KRINGLO_QT_WINDOWS
   KRINGLO_QT_WINDOWS=$(cat build/qt-windows.pfad)
