@@ -164,6 +164,9 @@ xvfb_starten() {
   xvfb_pid=$!
   warte 10 test -s "$1/display" || { cat "$1/xvfb.log"; fehler "Xvfb did not start"; }
   export DISPLAY=:$(cat "$1/display")
+  # Once seen under load: openbox found no display right after Xvfb named it.
+  warte 10 xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 ||
+    { cat "$1/xvfb.log"; fehler "Xvfb named display $DISPLAY but does not answer there"; }
 }
 
 # Width and height of the display as "w,h".
@@ -174,7 +177,8 @@ bildschirm() { xdpyinfo | awk '/dimensions:/ { sub("x", ",", $2); print $2 }'; }
 openbox_starten() {
   HOME="$1" XDG_CONFIG_HOME="$1/konfig" openbox --sm-disable >"$1/openbox.log" 2>&1 &
   openbox_pid=$!
-  warte 10 verwalter_da || { cat "$1/openbox.log"; fehler "openbox did not start"; }
+  warte 10 verwalter_da || { cat "$1/openbox.log"; xdpyinfo >/dev/null 2>&1 ||
+    echo "the X server on $DISPLAY no longer answers"; fehler "openbox did not start"; }
 }
 verwalter_da() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
