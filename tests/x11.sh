@@ -173,13 +173,25 @@ xvfb_starten() {
 bildschirm() { xdpyinfo | awk '/dimensions:/ { sub("x", ",", $2); print $2 }'; }
 
 # Starts openbox as a desktop's window manager, keeping its files in directory $1;
-# sets openbox_pid once it manages windows.
+# sets openbox_pid once it manages windows. Under a full test run, openbox has now
+# and then found no display that answered xdpyinfo a moment before: where it ends
+# at once so and the server still answers, it gets a second start, and says so.
 openbox_starten() {
-  HOME="$1" XDG_CONFIG_HOME="$1/konfig" openbox --sm-disable >"$1/openbox.log" 2>&1 &
-  openbox_pid=$!
-  warte 10 verwalter_da || { cat "$1/openbox.log"; xdpyinfo >/dev/null 2>&1 ||
-    echo "the X server on $DISPLAY no longer answers"; fehler "openbox did not start"; }
+  local versuch
+  for versuch in 1 2; do
+    HOME="$1" XDG_CONFIG_HOME="$1/konfig" openbox --sm-disable >"$1/openbox.log" 2>&1 &
+    openbox_pid=$!
+    warte 10 openbox_bereit || true
+    ! verwalter_da || return 0
+    cat "$1/openbox.log"
+    xdpyinfo >/dev/null 2>&1 || fehler "openbox did not start: the X server on $DISPLAY no longer answers"
+    kill -0 "$openbox_pid" 2>/dev/null && break
+    echo "openbox ended at once; starting it again"
+  done
+  fehler "openbox did not start"
 }
+# openbox manages the screen, or has ended.
+openbox_bereit() { verwalter_da || ! kill -0 "$openbox_pid" 2>/dev/null; }
 verwalter_da() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
 # The client area of window $1 on the screen as "x y w h". xwininfo's absolute
