@@ -38,17 +38,18 @@ stufe "tests" env LANG=C.UTF-8 LC_ALL=C.UTF-8 ctest --test-dir build --output-on
 # The unit tests once more on a German desktop (decimal comma in the C library).
 stufe "tests de_DE" env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen build/kringlotests --gtest_brief=1
 
-windows=0
-stufe_abwarten "Qt for Windows" || windows=$?
-cat build/qt-windows.log >&2
-
 # The same tests under the sanitizers, and a minute's fuzzing (tools/sanitizer.sh): they
 # need neither a display nor real time, so they run at a lower priority beside the
-# Windows stages, whose tests under Wine spend much of their time waiting. Not beside
-# the Qt build: there they would only take its processor.
+# Windows stages, whose tests under Wine spend much of their time waiting. Where the
+# Windows Qt is still building they are done before it: started after it, their
+# uncached build and the fuzzer took enough processor from Wine that the won game
+# under Wine missed its catches.
 stufe_daneben "sanitizers" nice -n 10 bash -c 'exec bash tools/sanitizer.sh >build/sanitizer.log 2>&1'
 
 # The Windows program, its zip and its installer, and their tests under Wine.
+windows=0
+stufe_abwarten "Qt for Windows" || windows=$?
+cat build/qt-windows.log >&2
 if [ "$windows" -eq 0 ]; then
   export KRINGLO_QT_WINDOWS
   KRINGLO_QT_WINDOWS=$(cat build/qt-windows.pfad)
