@@ -165,10 +165,12 @@ xvfb_starten() {
   warte 10 test -s "$1/display" || { cat "$1/xvfb.log"; fehler "Xvfb did not start"; }
   export DISPLAY=:$(cat "$1/display")
   # Once seen under load: openbox found no display right after Xvfb named it.
-  warte 10 xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 ||
+  warte 10 x_antwortet ||
     { cat "$1/xvfb.log"; fehler "Xvfb named display $DISPLAY but does not answer there"; }
 }
 
+# The X server on $DISPLAY takes connections.
+x_antwortet() { xdpyinfo >/dev/null 2>&1; }
 # Width and height of the display as "w,h".
 bildschirm() { xdpyinfo | awk '/dimensions:/ { sub("x", ",", $2); print $2 }'; }
 
@@ -184,7 +186,7 @@ openbox_starten() {
     warte 10 openbox_bereit || true
     ! verwalter_da || return 0
     cat "$1/openbox.log"
-    xdpyinfo >/dev/null 2>&1 || fehler "openbox did not start: the X server on $DISPLAY no longer answers"
+    x_antwortet || fehler "openbox did not start: the X server on $DISPLAY no longer answers"
     kill -0 "$openbox_pid" 2>/dev/null && break
     echo "openbox ended at once; starting it again"
   done

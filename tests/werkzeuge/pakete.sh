@@ -14,6 +14,8 @@ tmp=$(mktemp -d /tmp/kringlospiel-pakete.XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
 fehler() { echo "FAILED: $*"; exit 1; }
 
+# The versions are this machine's own dpkg and a later one, whatever release it has.
+v=$(dpkg-query -W -f='${Version}' dpkg)
 mkdir -p "$tmp/bin"
 printf '#!/bin/bash\nexit 1\n' > "$tmp/bin/dpkg-query"
 printf '#!/bin/bash\nexec "$@"\n' > "$tmp/bin/sudo"
@@ -27,17 +29,17 @@ EOF2
 chmod +x "$tmp/bin/"*
 export PATH=$tmp/bin:$PATH FAKE_PROTOKOLL=$tmp/protokoll
 
-neu='Inst cmake (3.25.1-1 Debian:12.15/oldstable [amd64])'
-gehoben='Inst libpcre2-8-0 [10.42-1] (10.42-1+deb12u2 Debian-Security:12/oldstable-security [amd64])'
-entfernt='Remv qt5-default [5.15.8+dfsg-11]'
-gesenkt='Inst perl [5.36.0-7+deb12u4] (5.36.0-7+deb12u2 Debian:12.15/oldstable [amd64])'
+neu="Inst cmake ($v quelle [amd64])"
+gehoben="Inst libpcre2-8-0 [$v] ($v+1 quelle [amd64])"
+entfernt="Remv qt5-default [$v]"
+gesenkt="Inst perl [$v+1] ($v quelle [amd64])"
 
 # plan | exit code | what the output must say | whether the real install ran
 faelle=(
   "$neu|0||ja"
   "$neu"$'\n'"$gehoben|0|brought up to the release in this machine's apt sources, as the new packages need: libpcre2-8-0|ja"
   "$neu"$'\n'"$entfernt|1|would remove or downgrade packages this machine has:|nein"
-  "$gesenkt"$'\n'"$neu|1|Inst perl [5.36.0-7+deb12u4] (5.36.0-7+deb12u2|nein"
+  "$gesenkt"$'\n'"$neu|1|Inst perl [$v+1] ($v|nein"
 )
 for fall in "${faelle[@]}"; do
   IFS='|' read -r -d '' FAKE_PLAN rc_soll text installiert <<<"$fall" || true
