@@ -37,11 +37,13 @@ mkdir -p "$tmp/heim" "$tmp/laufzeit"
 chmod 700 "$tmp/laufzeit"
 umgebung=(env -i HOME="$tmp/heim" XDG_RUNTIME_DIR="$tmp/laufzeit" LANG=C.UTF-8 PATH=/usr/bin:/bin QT_QPA_PLATFORM=xcb)
 
-# A bare Xvfb of size $1 (WxH); sets DISPLAY.
+# A bare Xvfb of size $1 (WxH); sets DISPLAY. -noreset: Xvfb resets once its last
+# client has gone and drops a connection that comes meanwhile, and the games here
+# start one right after another.
 xvfb() {
   [ -n "$xvfb_pid" ] && { kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; }
   rm -f "$tmp/display"
-  Xvfb -displayfd 7 -screen 0 "${1}x24" -ac -nolisten tcp 7>"$tmp/display" 2>"$tmp/xvfb.log" &
+  Xvfb -displayfd 7 -screen 0 "${1}x24" -ac -noreset -nolisten tcp 7>"$tmp/display" 2>"$tmp/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
   [ -s "$tmp/display" ] || { cat "$tmp/xvfb.log"; echo "Xvfb did not start"; exit 1; }

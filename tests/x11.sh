@@ -159,41 +159,26 @@ xvfb_starten() {
   rm -f "$1/display"  # a second start must not read the first one's number
   local bildspeicher=()
   [ -z "${xvfb_bildspeicher:-}" ] || bildspeicher=(-fbdir "$1")
-  Xvfb -displayfd 7 -screen 0 "${xvfb_groesse:-1024x768}x24" "${bildspeicher[@]}" -ac -nolisten tcp 7>"$1/display" \
-    2>"$1/xvfb.log" &
+  # -noreset: by default Xvfb resets once its last client has gone, and closes a
+  # connection that comes in meanwhile; a window manager or game started right
+  # after a short-lived client such as xdpyinfo then found no display.
+  Xvfb -displayfd 7 -screen 0 "${xvfb_groesse:-1024x768}x24" "${bildspeicher[@]}" -ac -noreset -nolisten tcp \
+    7>"$1/display" 2>"$1/xvfb.log" &
   xvfb_pid=$!
   warte 10 test -s "$1/display" || { cat "$1/xvfb.log"; fehler "Xvfb did not start"; }
   export DISPLAY=:$(cat "$1/display")
-  # Once seen under load: openbox found no display right after Xvfb named it.
-  warte 10 x_antwortet ||
-    { cat "$1/xvfb.log"; fehler "Xvfb named display $DISPLAY but does not answer there"; }
 }
 
-# The X server on $DISPLAY takes connections.
-x_antwortet() { xdpyinfo >/dev/null 2>&1; }
 # Width and height of the display as "w,h".
 bildschirm() { xdpyinfo | awk '/dimensions:/ { sub("x", ",", $2); print $2 }'; }
 
 # Starts openbox as a desktop's window manager, keeping its files in directory $1;
-# sets openbox_pid once it manages windows. Under a full test run, openbox has now
-# and then found no display that answered xdpyinfo a moment before: where it ends
-# at once so and the server still answers, it gets a second start, and says so.
+# sets openbox_pid once it manages windows.
 openbox_starten() {
-  local versuch
-  for versuch in 1 2; do
-    HOME="$1" XDG_CONFIG_HOME="$1/konfig" openbox --sm-disable >"$1/openbox.log" 2>&1 &
-    openbox_pid=$!
-    warte 10 openbox_bereit || true
-    ! verwalter_da || return 0
-    cat "$1/openbox.log"
-    x_antwortet || fehler "openbox did not start: the X server on $DISPLAY no longer answers"
-    kill -0 "$openbox_pid" 2>/dev/null && break
-    echo "openbox ended at once; starting it again"
-  done
-  fehler "openbox did not start"
+  HOME="$1" XDG_CONFIG_HOME="$1/konfig" openbox --sm-disable >"$1/openbox.log" 2>&1 &
+  openbox_pid=$!
+  warte 10 verwalter_da || { cat "$1/openbox.log"; fehler "openbox did not start"; }
 }
-# openbox manages the screen, or has ended.
-openbox_bereit() { verwalter_da || ! kill -0 "$openbox_pid" 2>/dev/null; }
 verwalter_da() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
 # The client area of window $1 on the screen as "x y w h". xwininfo's absolute
