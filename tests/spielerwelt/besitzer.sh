@@ -58,11 +58,15 @@ klick_auf "$startseite" Highscoreliste
 gehoert_zu Highscoreliste "$start"
 if [ -n "$mit_openbox" ]; then
   schritt "\"show desktop\", then the start page raised as a task bar does: the list comes back with it"
+  platz=$(lage "$start")
   wmctrl -k on
   warte 5 weg Highscoreliste || fehler "\"show desktop\" left the list"
   wmctrl -i -a "$start"
   warte 5 sichtbar Highscoreliste || fehler "the start page came back without its list"
   warte 5 sichtbar "Das leckerste Kringlospiel" || fehler "the start page did not come back"
+  # openbox slides the windows back in; a click before they stand misses as a player's would.
+  zurueck() { [ "$(lage "$start")" = "$platz" ]; }
+  warte 5 zurueck || fehler "the start page came back at $(lage "$start"), not where it was ($platz)"
   foto root desktop-zurueck
 fi
 taste_schliesst Highscoreliste Return
