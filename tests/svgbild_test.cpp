@@ -578,18 +578,23 @@ private:
 
 class MitBild : public tk::Screen {
 public:
-    MitBild() : Screen({.caption = "Bild", .back = 0x00FF00, .width = 3000, .height = 3000}) {}
-    tk::Image Bild{this, {.width = 900, .height = 900, .picture = "kaputt-gemalt.svg", .stretch = true}};
+    explicit MitBild(const std::string& bild)
+        : Screen({.caption = "Bild", .back = 0x00FF00, .width = 3000, .height = 3000}),
+          Bild{this, {.width = 900, .height = 900, .picture = bild, .stretch = true}} {}
+    tk::Image Bild;
 };
 
 // A picture whose file is broken must not throw out of the paint event of the
 // image that shows it: the image shows nothing, and the error is said once on
 // stderr with the file, the line and what is wrong, however often it is painted.
 TEST(Bildflaeche, ABrokenPictureShowsNothingAndIsSaidOnce) {
-    const Ressource kaputt("kaputt-gemalt.svg", zeichnung("<blink/>"));
+    // A name of its own each time: the program says it once, so --gtest_repeat needs a new file.
+    static int lauf = 0;
+    const std::string name = "kaputt-gemalt-" + std::to_string(++lauf) + ".svg";
+    const Ressource kaputt(QString::fromStdString(name), zeichnung("<blink/>"));
     ASSERT_TRUE(kaputt.da());
-    ASSERT_TRUE(QFile::exists(":/assets/kaputt-gemalt.svg"));
-    MitBild seite;
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(":/assets/" + name)));
+    MitBild seite(name);
     bool gemalt = false;
     testing::internal::CaptureStderr();
     zeit().wenn(seite, [&] {
@@ -603,7 +608,7 @@ TEST(Bildflaeche, ABrokenPictureShowsNothingAndIsSaidOnce) {
     seite.showModal();
     const std::string gesagt = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(gemalt);
-    const std::string meldung = "kaputt-gemalt.svg:2: <blink> is not understood here";
+    const std::string meldung = name + ":2: <blink> is not understood here";
     const auto erst = gesagt.find(meldung);
     EXPECT_NE(erst, std::string::npos) << gesagt;
     EXPECT_EQ(gesagt.find(meldung, erst + 1), std::string::npos) << gesagt;
