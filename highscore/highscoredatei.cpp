@@ -52,8 +52,13 @@ std::string Namenszeile(std::string_view name) {
     return zeile + "\r\n";
 }
 
-// The blank stands where a minus would.
-std::string Punktzeile(int wert) { return (wert < 0 ? "" : " ") + tk::ZahlText(wert) + "\r\n"; }
+// The blank stands where a minus would. Built up in place: MinGW's GCC 12 warns
+// falsely (-Wrestrict) on a literal added to a temporary string.
+std::string Punktzeile(int wert) {
+    std::string zeile = wert < 0 ? "" : " ";
+    zeile += tk::ZahlText(wert);
+    return zeile + "\r\n";
+}
 
 }  // namespace
 
