@@ -17,7 +17,7 @@ std::string ZeitText(int16_t sekunden) { return "Zeit: " + tk::ZahlText(sekunden
 
 Form1::Form1(Program& program)
     : Screen({.back = 0x00FF00, .width = 11235, .height = 9705, .maximized = true, .border = tk::Rand::Keiner,
-              .controlBox = false, .keyPreview = true, .font = {"System", 9.75f, true}}),
+              .controlBox = false, .keyPreview = true, .font = {"System", 9.75f, true}, .accessibleName = "Spielfeld"}),
       program(program) {
     zeichenfolge({&Explosion, &Bombe, &Pausenanzeige, &Levelanzeige, &kringlo[7], &Zeitanzeige, &Balken,
                   &Punkteanzeige, &kringlo[6], &kringlo[5], &kringlo[4], &kringlo[3], &kringlo[2], &kringlo[1],

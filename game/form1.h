@@ -38,7 +38,8 @@ public:
                                   .back = 0x00C000, .fore = 0x0000FF, .font = {"Arial", 15.75f, true}}};
     tk::Label Zeitanzeige{this, {.left = 0, .top = 360, .width = 1815, .height = 375, .back = 0xFF0000,
                                  .fore = 0x00FFFF, .font = {"Arial", 14.25f, true}}};
-    tk::Label Balken{this, {.left = 2520, .top = 8880, .width = 5175, .height = 135, .back = 0xC00000}};
+    tk::Label Balken{this, {.left = 2520, .top = 8880, .width = 5175, .height = 135, .back = 0xC00000,
+                            .accessibleName = "Balken"}};
     tk::Label Punkteanzeige{this, {.left = 0, .top = 0, .width = 2775, .height = 375, .caption = "Punkte: 0",
                                    .back = 0x0000C0, .fore = 0xFFFF00, .font = {"Arial", 14.25f, true}}};
     tk::Image Monster{this, {.left = 4800, .top = 7440, .width = 1500, .height = 1500, .picture = "monster0.svg"}};
@@ -46,21 +47,21 @@ public:
     tk::ControlArray<tk::Shape, 8> kringlo{
         this,
         {{.left = 5640, .top = 720, .width = 495, .height = 495, .tag = "0", .shape = tk::Form::Kreis,
-          .border = 0xC04000, .borderWidth = 13},
+          .border = 0xC04000, .borderWidth = 13, .accessibleName = "brauner Kringlo"},
          {.left = 9480, .top = 2520, .width = 495, .height = 495, .tag = "0", .shape = tk::Form::Kreis,
-          .border = 0xC04000, .borderWidth = 13},
+          .border = 0xC04000, .borderWidth = 13, .accessibleName = "brauner Kringlo"},
          {.left = 9120, .top = 1320, .width = 495, .height = 495, .tag = "0", .shape = tk::Form::Kreis,
-          .border = 0xC04000, .borderWidth = 13},
+          .border = 0xC04000, .borderWidth = 13, .accessibleName = "brauner Kringlo"},
          {.left = 3360, .top = 840, .width = 495, .height = 495, .tag = "0", .shape = tk::Form::Kreis,
-          .border = 0xC04000, .borderWidth = 13},
+          .border = 0xC04000, .borderWidth = 13, .accessibleName = "brauner Kringlo"},
          {.left = 9120, .top = 3720, .width = 495, .height = 495, .tag = "1", .shape = tk::Form::Kreis,
-          .border = 0x008000, .borderWidth = 13},
+          .border = 0x008000, .borderWidth = 13, .accessibleName = "grüner Kringlo"},
          {.left = 6360, .top = 2040, .width = 495, .height = 495, .tag = "1", .shape = tk::Form::Kreis,
-          .border = 0x008000, .borderWidth = 13},
+          .border = 0x008000, .borderWidth = 13, .accessibleName = "grüner Kringlo"},
          {.left = 8760, .top = 0, .width = 495, .height = 495, .tag = "1", .shape = tk::Form::Kreis,
-          .border = 0x008000, .borderWidth = 13},
+          .border = 0x008000, .borderWidth = 13, .accessibleName = "grüner Kringlo"},
          {.left = 4680, .top = 2160, .width = 615, .height = 615, .tag = "2", .shape = tk::Form::Kreis,
-          .border = 0xC0C000, .borderWidth = 15}}};
+          .border = 0xC0C000, .borderWidth = 15, .accessibleName = "gelber Kringlo"}}};
 
     int16_t Punkte = 0;
     int16_t Zeit = 0;   // seconds left in this level

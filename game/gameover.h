@@ -18,5 +18,5 @@ public:
                             .font = {"Arial", 36, true}, .transparent = true}};
     tk::Image Image1{this, {.left = 6240, .top = 3480, .width = 1890, .height = 1770, .picture = "gameover.svg",
                             .stretch = true}};
-    tk::Button Ende{this, {.left = 2520, .top = 4440, .width = 1335, .height = 495, .caption = "Ende"}};
+    tk::Button Ende{this, {.left = 2520, .top = 4440, .width = 1335, .height = 495, .caption = "Ende", .cancel = true}};
 };

@@ -19,7 +19,7 @@ public:
     tk::Button Command1{this, {.left = 2280, .top = 3840, .width = 3135, .height = 855, .caption = "Highscoreliste",
                                .back = 0xFF0000, .font = {"Arial", 18, true}}};
     tk::Button zurück{this, {.left = 5400, .top = 3840, .width = 3135, .height = 855, .caption = "Zur Startseite",
-                             .back = 0xFF0000, .font = {"Arial", 18, true}}};
+                             .back = 0xFF0000, .font = {"Arial", 18, true}, .cancel = true}};
 
 private:
     void Load() override;

@@ -40,7 +40,7 @@ public:
     tk::Button Auswählen{this, {.left = 0, .top = 5040, .width = 3495, .height = 855, .caption = "Den nehm ich!",
                                 .back = 0xFF0000, .font = {"Arial", 18, true}, .visible = false}};
     tk::Button Abbruch{this, {.left = 0, .top = 5880, .width = 2535, .height = 735, .caption = "Doch nicht...",
-                              .back = 0xFFFF00, .font = {"Arial", 12, true}, .focus = true}};
+                              .back = 0xFFFF00, .font = {"Arial", 12, true}, .focus = true, .cancel = true}};
 
 private:
     void Load() override;

@@ -17,7 +17,7 @@ public:
     tk::Label Label1{this, {.left = 240, .top = 480, .width = 1215, .height = 495, .caption = "Name",
                             .back = 0xFF0000, .fore = 0x00FFFF, .font = {"Arial", 18, true}}};
     tk::TextBox Spielername{this, {.left = 1560, .top = 480, .width = 7935, .height = 495, .back = 0xFF8000,
-                                   .font = {"Arial", 14.25f, true}}};
+                                   .font = {"Arial", 14.25f, true}, .accessibleName = "Name"}};
     tk::Image Monster{this, {.left = 2040, .top = 1440, .width = 4455, .height = 4455, .stretch = true}};
     tk::Label Start{this, {.left = 5880, .top = 6000, .width = 4695, .height = 2535, .caption = "Spiel Beginnen!",
                            .back = 0x8080FF, .font = {"Arial", 48, true}}};

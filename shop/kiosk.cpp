@@ -27,6 +27,11 @@ Kiosk::Kiosk(Program& program)
     Tschüss.onClick = [this] { Losfahren(); };
 }
 
+// Escape leaves as the close box does: at once, without the drive-off.
+void Kiosk::KeyDown(int keyCode) {
+    if (keyCode == tk::Taste::Escape) unload();
+}
+
 void Kiosk::Load() {
     Punktekonto.Caption = "Punkte: " + tk::ZahlText(program.form1.Punkte);
     Nachzaehlen();

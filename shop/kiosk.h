@@ -19,7 +19,8 @@ public:
 
     tk::Timer Timer1{this, {.interval = 1, .enabled = false}};
 
-    tk::PictureBox Wagen{this, {.left = 2880, .top = 5520, .width = 4095, .height = 2415, .back = 0x0000FF}};
+    tk::PictureBox Wagen{this, {.left = 2880, .top = 5520, .width = 4095, .height = 2415, .back = 0x0000FF,
+                                .accessibleName = "Einkaufswagen"}};
     tk::Shape Shape1{&Wagen, {.left = 720, .top = 480, .width = 2535, .height = 975,
                               .shape = tk::Form::AbgerundetesRechteck, .border = 0xFF0000,
                               .fill = tk::Fuellung::Kreuzschraffur, .fillColor = 0xFF0000}};
@@ -55,8 +56,11 @@ public:
          angebot(4080, 2655, 555, "Balken: 5 Punkte", "5"),
          angebot(4800, 1695, 555, "Balken: 2 Punkte", "2")}};
 
+    // Each named for a screen reader by its column and its offer's row.
     tk::ControlArray<tk::TextBox, 5> Einkaufszettel{
-        this, {zettel(1920), zettel(2640), zettel(3360), zettel(4080), zettel(4800)}};
+        this, {zettel(1920, "Anzahl, Balken: 50 Punkte"), zettel(2640, "Anzahl, Balken: 25 Punkte"),
+               zettel(3360, "Anzahl, Balken: 10 Punkte"), zettel(4080, "Anzahl, Balken: 5 Punkte"),
+               zettel(4800, "Anzahl, Balken: 2 Punkte")}};
 
     tk::Button Zurücksetzen{this, {.left = 4560, .top = 4920, .width = 3135, .height = 495,
                                    .caption = "Korb ganz ausleeren", .back = 0xFF0000,
@@ -72,12 +76,13 @@ private:
         return {.left = 1920, .top = top, .width = width, .height = height, .caption = caption, .back = 0xC00000,
                 .font = {"Arial", 9.75f, true}, .tag = preis, .focus = focus};
     }
-    static tk::Design zettel(float top) {
+    static tk::Design zettel(float top, const char* name) {
         return {.left = 8520, .top = top, .width = 1095, .height = 495, .caption = "0", .back = 0x00FFFF,
-                .font = {"Arial", 14.25f, true}, .maxLength = 2};
+                .font = {"Arial", 14.25f, true}, .maxLength = 2, .accessibleName = name};
     }
 
     void Load() override;
+    void KeyDown(int keyCode) override;
     void Nachzaehlen();
     void Balken_Click(int index);
     void Einkaufszettel_Click();

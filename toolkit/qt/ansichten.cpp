@@ -37,6 +37,11 @@ void Ansicht::zoomen() {
     widget().update();
 }
 
+void Ansicht::benennen() {
+    const std::string& name = control_.design().accessibleName;
+    widget().setAccessibleName(name.empty() ? beschriftung() : QString::fromStdString(name));
+}
+
 void Ansicht::zeigen(Aspekt a) {
     QWidget& w = widget();
     const double z = zoom();
@@ -54,6 +59,11 @@ void Ansicht::zeigen(Aspekt a) {
         case Aspekt::Sichtbar:
             w.setVisible(Zugang::wert(control_.Visible));
             break;
+        case Aspekt::Text:
+        case Aspekt::Bild:
+            benennen();
+            w.update();
+            break;
         default:
             w.update();
     }
@@ -63,6 +73,7 @@ void ansichtErzeugen(Control& control, QWidget& eltern) {
     Ansichtsbauer bauer(eltern);
     Ansicht* ansicht = Zugang::ansichtBauen(control, bauer);
     Zugang::ansichtSetzen(control, ansicht);
+    ansicht->benennen();
     ansicht->zeigen(Aspekt::Geometrie);
     ansicht->widget().setVisible(Zugang::wert(control.Visible));
 }
@@ -86,19 +97,97 @@ Ansicht* Ansichtsbauer::bauen(PictureBox& box) {
 
 // --- painted controls ------------------------------------------------------
 
-Gemalt::Gemalt(Control& control, QWidget& eltern) : QWidget(&eltern), Ansicht(control) {
-    setFocusPolicy(Qt::NoFocus);
-    // A painted control without a click handler lets clicks through to what lies below.
-    if (!control.onClick) setAttribute(Qt::WA_TransparentForMouseEvents);
+void fokusMarke(QPainter& p, const QRect& r, const QColor& flaeche) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    QColor farbe = Qt::black;
+    if (!flaeche.isValid()) {
+        // On a picture of many colours: black dots on a white line.
+        p.setPen(Qt::white);
+        p.drawRect(r);
+    } else {
+        // Whichever of black and white stands out more against the face.
+        auto kanal = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        const double hell =
+            0.2126 * kanal(flaeche.redF()) + 0.7152 * kanal(flaeche.greenF()) + 0.0722 * kanal(flaeche.blueF());
+        if ((hell + 0.05) / 0.05 < 1.05 / (hell + 0.05)) farbe = Qt::white;
+    }
+    p.setPen(QPen(farbe, 1, Qt::DotLine));
+    p.drawRect(r);
+    p.restore();
 }
+
+Gemalt::Gemalt(Control& control, QWidget& eltern) : QWidget(&eltern), Ansicht(control) {
+    // Tab reaches what can be clicked; a click leaves the keyboard where it was.
+    setFocusPolicy(klickbar() ? Qt::TabFocus : Qt::NoFocus);
+    // A painted control without a click handler lets clicks through to what lies below.
+    if (!klickbar()) setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Gemalt::klicken() { Zugang::geklickt(control_); }
+
+QColor Gemalt::flaeche() const { return {}; }
 
 void Gemalt::paintEvent(QPaintEvent*) {
     QPainter p(this);
     malen(p);
+    if (hasFocus()) fokusMarke(p, rect().adjusted(1, 1, -2, -2), flaeche());
 }
 
 void Gemalt::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Zugang::geklickt(control_);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) klicken();
+}
+
+// As a button takes them: Enter at once, Space when it is let go after being
+// pressed here, so that a key held from another screen clicks nothing.
+void Gemalt::keyPressEvent(QKeyEvent* e) {
+    if (!klickbar() || e->modifiers() & ~Qt::KeypadModifier) return QWidget::keyPressEvent(e);
+    switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!e->isAutoRepeat()) klicken();
+            return;
+        case Qt::Key_Space:
+            if (!e->isAutoRepeat()) leertaste_ = true;
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            return nachbarFokussieren(false);
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            return nachbarFokussieren(true);
+        default:
+            QWidget::keyPressEvent(e);
+    }
+}
+
+void Gemalt::keyReleaseEvent(QKeyEvent* e) {
+    if (e->key() != Qt::Key_Space || e->isAutoRepeat() || !leertaste_) return QWidget::keyReleaseEvent(e);
+    leertaste_ = false;
+    klicken();
+}
+
+void Gemalt::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    update();
+}
+
+void Gemalt::focusOutEvent(QFocusEvent* e) {
+    leertaste_ = false;
+    QWidget::focusOutEvent(e);
+    update();
+}
+
+// The next stop of the keyboard, where it is a clickable painted control too;
+// at the end of such a row the focus stays.
+void Gemalt::nachbarFokussieren(bool vor) {
+    for (QWidget* w = vor ? nextInFocusChain() : previousInFocusChain(); w != this;
+         w = vor ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled()) continue;
+        if (qobject_cast<Gemalt*>(w)) w->setFocus(vor ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return;
+    }
 }
 
 Beschriftung::Beschriftung(Label& label, QWidget& eltern) : Gemalt(label, eltern), label_(label) {
@@ -106,12 +195,27 @@ Beschriftung::Beschriftung(Label& label, QWidget& eltern) : Gemalt(label, eltern
     if (!label.design().transparent) setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QColor Beschriftung::flaeche() const {
+    const Design& d = label_.design();
+    return d.transparent || d.back == Standardfarbe ? palette().window().color() : farbe(d.back);
+}
+
+QString Beschriftung::beschriftung() const { return QString::fromStdString(Zugang::wert(label_.Caption)).trimmed(); }
+
 void Beschriftung::malen(QPainter& p) {
     const Design& d = label_.design();
-    if (!d.transparent) p.fillRect(rect(), d.back == Standardfarbe ? palette().window().color() : farbe(d.back));
+    if (!d.transparent) p.fillRect(rect(), flaeche());
     p.setPen(d.fore == Standardfarbe ? QColor(Qt::black) : farbe(d.fore));
     int flags = Qt::TextWordWrap | Qt::AlignTop | (d.align == Ausrichtung::Zentriert ? Qt::AlignHCenter : Qt::AlignLeft);
     p.drawText(rect(), flags, QString::fromStdString(Zugang::wert(label_.Caption)));
+}
+
+QString Bildflaeche::beschriftung() const {
+    try {
+        return QString::fromStdString(Zugang::wert(image_.Picture).titel());
+    } catch (const SvgFehler&) {
+        return {};  // said where it is painted
+    }
 }
 
 void Bildflaeche::malen(QPainter& p) {
@@ -206,11 +310,15 @@ Knopf::Knopf(Button& button, QWidget& eltern) : QPushButton(&eltern), Ansicht(bu
 }
 
 void Knopf::zeigen(Aspekt a) {
-    if (a == Aspekt::Text)
+    if (a == Aspekt::Text) {
         setText(QString::fromStdString(Zugang::wert(button_.Caption)));
-    else
+        benennen();
+    } else {
         Ansicht::zeigen(a);
+    }
 }
+
+QString Knopf::beschriftung() const { return text().trimmed(); }
 
 namespace {
 // Top and left edge in one colour, bottom and right in the other.
@@ -243,10 +351,7 @@ void Knopf::paintEvent(QPaintEvent*) {
     int versatz = gedrueckt ? 1 : 0;  // the caption sinks with the face
     p.drawText(r.adjusted(3 + versatz, 3 + versatz, -3 + versatz, -3 + versatz),
                Qt::AlignCenter | Qt::TextWordWrap, text());
-    if (hasFocus()) {
-        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        p.drawRect(r.adjusted(4, 4, -5, -5));
-    }
+    if (hasFocus()) fokusMarke(p, r.adjusted(4, 4, -5, -5), flaeche);
 }
 
 // --- text boxes ------------------------------------------------------------

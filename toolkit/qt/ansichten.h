@@ -6,6 +6,7 @@
 // Each control's view: the Qt widget that shows it while its screen is loaded.
 #include "../innen.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,9 +28,13 @@ public:
     virtual void zeigen(Aspekt aspekt);
     // Brings it up to date after its window's zoom changed.
     void zoomen();
+    // Gives the widget the name a screen reader says: the design's, else what it shows.
+    void benennen();
 
 protected:
     explicit Ansicht(Control& control) : control_(control) {}
+    // What the control shows in words: a caption, a picture's title.
+    virtual QString beschriftung() const { return {}; }
     double zoom();  // its window's
     // The design's font at the zoom, else the window's, which every widget takes from its parent.
     void schriftSetzen();
@@ -55,26 +60,49 @@ private:
 // Gives the control its view in `eltern`, placed and shown as the control says.
 void ansichtErzeugen(Control& control, QWidget& eltern);
 
-// Plain painted controls: labels, images, shapes, lines and picture boxes.
+// The dotted mark of the control that has the keyboard, in black or, on a dark
+// face, in white, so that it shows on every colour of the design.
+void fokusMarke(QPainter& p, const QRect& r, const QColor& flaeche);
+
+// Plain painted controls: labels, images, shapes, lines and picture boxes. One
+// that can be clicked is a stop of the keyboard too: Space and Enter click it,
+// the arrow keys go on to a clickable neighbour (the monsters of the choice).
 class Gemalt : public QWidget, public Ansicht {
     Q_OBJECT
 public:
     Gemalt(Control& control, QWidget& eltern);
     QWidget& widget() override { return *this; }
+    bool klickbar() const { return static_cast<bool>(control_.onClick); }
+    // What it is to a screen reader (bedienhilfen.h).
+    virtual QAccessible::Role rolle() const { return QAccessible::Graphic; }
+    void klicken();
 
 protected:
     virtual void malen(QPainter& p) = 0;
+    // What lies under the focus mark.
+    virtual QColor flaeche() const;
     void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    void nachbarFokussieren(bool vor);
+    bool leertaste_ = false;  // Space went down here
 };
 
 class Beschriftung : public Gemalt {
     Q_OBJECT
 public:
     Beschriftung(Label& label, QWidget& eltern);
+    QAccessible::Role rolle() const override { return klickbar() ? QAccessible::Button : QAccessible::StaticText; }
 
 private:
     void malen(QPainter& p) override;
+    QColor flaeche() const override;
+    QString beschriftung() const override;
     Label& label_;
 };
 
@@ -85,9 +113,11 @@ class Bildflaeche : public Gemalt {
     Q_OBJECT
 public:
     Bildflaeche(Image& image, QWidget& eltern) : Gemalt(image, eltern), image_(image) {}
+    QAccessible::Role rolle() const override { return klickbar() ? QAccessible::Button : QAccessible::Graphic; }
 
 private:
     void malen(QPainter& p) override;
+    QString beschriftung() const override;
     Image& image_;
     QImage bild_;
     std::string name_;
@@ -108,6 +138,7 @@ class Strich : public Gemalt {
 public:
     Strich(Line& line, QWidget& eltern) : Gemalt(line, eltern) {}
     void zeigen(Aspekt aspekt) override;
+    QAccessible::Role rolle() const override { return QAccessible::Separator; }
 
 private:
     void malen(QPainter& p) override;
@@ -135,6 +166,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    QString beschriftung() const override;
     Button& button_;
 };
 

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "plattform/fensterverwaltung.h"
+#include "qt/bedienhilfen.h"
 #include "qt/echtzeit.h"
 #include "qt/eingabe.h"
 #include "qt/fenster.h"
@@ -78,6 +79,7 @@ Anwendung::Anwendung(int& argc, char** argv, const Kennung& kennung, EventLoop* 
     if (!kennung.icon.empty()) app->installEventFilter(new SymbolNachDemErstenBild(Bild(kennung.icon), app));
     QGuiApplication::setDesktopFileName(QString::fromStdString(kennung.desktopEintrag));
     QApplication::setQuitOnLastWindowClosed(false);  // screens come and go; the start page ends the run
+    detail::bedienhilfenEinrichten();
     app->installEventFilter(new detail::Tastenvorschau(app));
     app->installEventFilter(new detail::Eingabe(app));
     detail::tastenWiederholenOhneLoslassen();

@@ -33,5 +33,6 @@ const detail::SvgBild& Bild::quelle() const {
 
 int Bild::pixelBreite() const { return leer() ? 0 : quelle().groesse().width(); }
 int Bild::pixelHoehe() const { return leer() ? 0 : quelle().groesse().height(); }
+std::string Bild::titel() const { return leer() ? std::string() : quelle().titel().toStdString(); }
 
 }  // namespace tk

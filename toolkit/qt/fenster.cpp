@@ -64,12 +64,15 @@ int qtTaste(int code) {
 // --- Fenster ---------------------------------------------------------------
 
 Fenster::Fenster(Screen& screen, Qt::WindowFlags flags) : QWidget(nullptr, flags), screen_(screen) {
-    setFocusPolicy(Qt::StrongFocus);
+    // The window is no stop of the keyboard: it shows no focus. Without a control
+    // to take them (the field), keys come to it all the same.
+    setFocusPolicy(Qt::NoFocus);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, farbe(screen.design().back));
     setPalette(pal);
     setAutoFillBackground(true);
     setWindowTitle(QString::fromStdString(screen.design().caption));
+    setAccessibleName(QString::fromStdString(screen.design().accessibleName));
     if (!screen.design().font.name.empty()) grundschrift_ = schrift(screen.design().font, font());
     // The design size is also what a window manager restores a maximized screen to.
     resize(designGroesse(1));

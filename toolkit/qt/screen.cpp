@@ -5,6 +5,7 @@
 #include "tk/screen.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <algorithm>
 #include <memory>
 
@@ -108,6 +109,8 @@ void Screen::showModal() {
     std::unique_ptr<detail::Fenster> eigenes(geladen_ ? nullptr : laden());
     if (!geladen_) return;  // the load handler unloaded it again
 
+    // The keyboard goes back to the control that opened the screen.
+    const QPointer<QWidget> oeffner = QApplication::focusWidget();
     EventLoop& loop = EventLoop::aktuell();
     // Transient for the screen that opens it, so that window managers raise,
     // minimize and restore the two together.
@@ -124,6 +127,7 @@ void Screen::showModal() {
     (fokus ? &fokus->ansicht_->widget() : static_cast<QWidget*>(fenster_))->setFocus(Qt::OtherFocusReason);
     loop.modal(*this);
     if (geladen_ && fenster_ == eigenes.get()) unload();  // the loop ended some other way
+    if (oeffner && oeffner->isVisible()) oeffner->setFocus(Qt::OtherFocusReason);
 }
 
 // The control the design gives the focus, else the first in design order that can take it.
@@ -158,7 +162,15 @@ bool Screen::vorne() const {
 }
 
 void Screen::tasteEmpfangen(int keyCode) {
-    if (geladen_) KeyDown(keyCode);
+    if (!geladen_) return;
+    KeyDown(keyCode);
+    // Escape clicks the cancel control, where the screen shows one.
+    if (keyCode != Taste::Escape || !geladen_) return;
+    for (Control* c : controls_)
+        if (c->design().cancel && c->ansicht_->widget().isVisibleTo(fenster_) && c->ansicht_->widget().isEnabled()) {
+            c->geklickt();
+            return;
+        }
 }
 
 void Screen::groesseEmpfangen(int pixelBreite, int pixelHoehe) {

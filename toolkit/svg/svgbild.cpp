@@ -138,6 +138,7 @@ public:
 
     std::unique_ptr<Element> xml(const QByteArray& text);
     std::shared_ptr<const Knoten> wurzel(const Element& svg, QSize& groesse);
+    const QString& titel() const { return titel_; }
 
     // An element's attributes; those that nobody took are an error.
     class Attribute {
@@ -196,6 +197,7 @@ private:
     std::map<const Element*, std::shared_ptr<const Knoten>> knoten_;
     std::map<const Element*, std::shared_ptr<const Verlauf>> verlaeufe_;
     std::set<const Element*> inArbeit_;
+    QString titel_;
 };
 
 std::unique_ptr<Element> Leser::xml(const QByteArray& text) {
@@ -206,6 +208,11 @@ std::unique_ptr<Element> Leser::xml(const QByteArray& text) {
         switch (x.readNext()) {
             case QXmlStreamReader::StartElement: {
                 auto e = element(x, stapel.empty());
+                if (!e && stapel.size() == 1 && x.name() == u"title" && x.namespaceUri() == svgRaum) {
+                    // The drawing's own title: what it shows, in words, for a screen reader.
+                    titel_ = x.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+                    break;
+                }
                 if (!e) {
                     x.skipCurrentElement();
                     break;
@@ -1086,6 +1093,7 @@ SvgBild SvgBild::lesen(const QByteArray& text, const QString& name) {
     const std::unique_ptr<Element> svg = leser.xml(text);
     SvgBild b;
     b.wurzel_ = leser.wurzel(*svg, b.groesse_);
+    b.titel_ = leser.titel();
     return b;
 }
 

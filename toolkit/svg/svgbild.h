@@ -11,18 +11,19 @@
 // and dashes, fill rules, opacity, display:none, transforms, a viewBox; colours
 // as #rgb, rgb() or CSS names; lengths plain or in px, pt, pc, in, cm, mm; each
 // property as an attribute or in style="...". Another program's namespaces,
-// <metadata>, <title> and <desc> are passed over. Anything else in a file is an
-// error, never a silent gap.
+// <metadata>, <title> and <desc> are passed over, but for the drawing's own
+// <title>, kept as its name. Anything else in a file is an error, never a
+// silent gap.
 #include "../innen.h"
 
 #include <QImage>
 #include <QSize>
+#include <QString>
 #include <memory>
 #include <stdexcept>
 
 class QByteArray;
 class QPainter;
-class QString;
 
 namespace tk::detail {
 
@@ -41,12 +42,15 @@ public:
     QSize groesse() const { return groesse_; }
     // The whole drawing stretched to this many pixels, antialiased, on transparent.
     QImage bild(QSize pixel) const;
+    // The words of the <title> right inside its <svg>: what it shows.
+    const QString& titel() const { return titel_; }
 
     struct Knoten;
 
 private:
     std::shared_ptr<const Knoten> wurzel_;
     QSize groesse_;
+    QString titel_;
 };
 
 }  // namespace tk::detail

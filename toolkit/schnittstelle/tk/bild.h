@@ -28,6 +28,8 @@ public:
     // Its own size, the width and height of its drawing: what the game counts with.
     int pixelBreite() const;
     int pixelHoehe() const;
+    // What it shows, in words (its drawing's title); empty where it has none.
+    std::string titel() const;
 
     bool operator==(const Bild& o) const { return name_ == o.name_; }
 

@@ -46,6 +46,9 @@ struct Design {
     Farbe fillColor = 0x000000;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // ends of a line
     bool focus = false;  // has the keyboard focus when the screen opens
+    bool cancel = false;  // Escape clicks it, as it does a dialog's cancel button
+    // What a screen reader calls it where its caption or picture does not say (a text box, the bar).
+    std::string accessibleName{};
 };
 
 struct TimerDesign {
@@ -69,6 +72,7 @@ struct FormDesign {
     Startposition start = Startposition::System;
     bool keyPreview = false;
     Schrift font{};
+    std::string accessibleName{};  // for a screen without a caption
 };
 
 // Classic key codes.
