@@ -79,6 +79,9 @@ void EventLoop::meldung(const std::string& prompt, const std::string& titel) {
                     QMessageBox::Ok, QApplication::activeModalWidget());
     meldungBegonnen(box);
     box.exec();
+    // The keyboard goes back to the screen in front: on a bare X server nobody
+    // else would hand it over, and a player without a mouse would be stuck.
+    if (QWidget* vorn = QApplication::activeModalWidget(); vorn && vorn->isVisible()) vorn->activateWindow();
 }
 
 void EventLoop::beenden() {
