@@ -489,6 +489,24 @@ TEST(SvgBild, PassesOverWhatAnEditorNotesInAFile) {
     }
 }
 
+// The drawing's own title names it for screen readers; a title further in, which
+// names a part, does not. Every picture of the game has one.
+TEST(SvgBild, TheTitleRightInsideTheSvgNamesThePicture) {
+    const struct {
+        const char* inhalt;
+        const char* titel;
+    } faelle[] = {
+        {"<title>Ein  blauer\n Kasten</title><rect width=\"4\" height=\"4\"/>", "Ein blauer Kasten"},
+        {"<rect width=\"4\" height=\"4\"><title>Teil</title></rect>", ""},
+        {"<g><title>Gruppe</title></g><title>Ganz</title>", "Ganz"},
+        {"<rect width=\"4\" height=\"4\"/>", ""},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(SvgBild::lesen(zeichnung(f.inhalt), "titel.svg").titel(), QString::fromUtf8(f.titel)) << f.inhalt;
+    for (const QString& name : QDir(":/assets").entryList({"*.svg"}))
+        EXPECT_FALSE(SvgBild::lesen(resource(name), name).titel().isEmpty()) << name.toStdString() << " has no <title>";
+}
+
 // Two of the game's pictures opened in Inkscape 1.2 and saved as Inkscape SVG,
 // after its objects were duplicated and moved (which gives each gradient a
 // placed copy through xlink:href) and their groups undone (which writes the

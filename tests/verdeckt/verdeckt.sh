@@ -122,7 +122,8 @@ import -silent -window root "$tmp/startseite-danach.png"
 anders=$(compare -metric AE "$tmp/startseite.png" "$tmp/startseite-danach.png" null: 2>&1 || true)
 [ "$anders" = 0 ] || fehler "the start page is not as it was: $anders pixels differ"
 warte 5 hat_tastatur "$start" || fehler "the start page does not have the keyboard after the game"
-xdotool key Tab Tab Tab Return  # to "Anleitung" and press it
+# The keyboard is back on "Monsterauswahl", the last button clicked: on to "Anleitung" and press it.
+xdotool key Tab Return
 warte 10 sichtbar Anleitung || fehler "the keys did not reach the start page's controls"
 warte 10 bilder_sind 1 || fehler "the start page after the game: $(bilder) full-screen pictures, not 1"
 
