@@ -35,6 +35,19 @@ protected:
         start().showModal();
     }
 
+    // Runs `spielzug` on `screen`, opened from the start page where it is another one.
+    void auf(tk::Screen& screen, std::function<void()> spielzug) {
+        if (&screen == &start()) return aufDerStartseite(spielzug);
+        zeit().wenn(screen, [&screen, spielzug] {
+            spielzug();
+            if (screen.geladen()) screen.unload();
+        });
+        aufDerStartseite([&] {
+            start().Spielername.Text = "Anna";  // the won screen writes it
+            screen.showModal();
+        });
+    }
+
     // The name of the control with the keyboard, for messages.
     static std::string name(const tk::Control* c) {
         if (!c) return "(none)";
@@ -78,24 +91,12 @@ TEST_F(TastaturTest, TabGehtDurchJedeSeiteInDerReihenfolgeIhresEntwurfs) {
         std::vector<std::string> gesehen, erwartet;
         for (const tk::Control* c : f.folge) erwartet.push_back(name(c));
         erwartet.push_back(name(f.folge.front()));
-        auto reihum = [&] {
+        auf(f.screen, [&] {
             for (size_t i = 0; i <= f.folge.size(); ++i) {
                 gesehen.push_back(name(fokus(f.screen)));
                 tk::taste(f.screen, Tab);
             }
-        };
-        if (&f.screen == &p.startseite) {
-            aufDerStartseite(reihum);
-        } else {
-            zeit().wenn(f.screen, [&] {
-                reihum();
-                f.screen.unload();
-            });
-            aufDerStartseite([&] {
-                start().Spielername.Text = "Anna";  // the won screen writes it
-                f.screen.showModal();
-            });
-        }
+        });
         EXPECT_EQ(gesehen, erwartet);
     }
 }
@@ -120,15 +121,10 @@ TEST_F(TastaturTest, EscapeVerlaesstJedeSeiteMitAusweg) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         bool offenNachEscape = true;
-        zeit().wenn(f.screen, [&] {
+        auf(f.screen, [&] {
             f.vorher();
             tk::taste(f.screen, tk::Taste::Escape);
             offenNachEscape = f.screen.geladen();  // at once: no drive-off, no beat in between
-            if (offenNachEscape) f.screen.unload();
-        });
-        aufDerStartseite([&] {
-            start().Spielername.Text = "Anna";
-            f.screen.showModal();
         });
         EXPECT_FALSE(offenNachEscape);
     }
@@ -255,7 +251,7 @@ TEST_F(TastaturTest, DieFokusmarkeZeigtSichNurMitDerTastaturAufJederFlaeche) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         QImage mit, ohne, vorher;
-        auto ansehen = [&] {
+        auf(f.screen, [&] {
             QApplication::setActiveWindow(Zugang::fenster(f.screen));
             Zugang::widget(f.anderes)->setFocus();
             vorher = bild(f.control);
@@ -263,16 +259,7 @@ TEST_F(TastaturTest, DieFokusmarkeZeigtSichNurMitDerTastaturAufJederFlaeche) {
             mit = bild(f.control);
             Zugang::widget(f.anderes)->setFocus();
             ohne = bild(f.control);
-        };
-        if (&f.screen == &p.startseite) {
-            aufDerStartseite(ansehen);
-        } else {
-            zeit().wenn(f.screen, [&] {
-                ansehen();
-                f.screen.unload();
-            });
-            aufDerStartseite([&] { f.screen.showModal(); });
-        }
+        });
         EXPECT_EQ(ohne, vorher) << "a mark is left behind";
         ASSERT_EQ(mit.size(), ohne.size());
         int schwarz = 0, weiss = 0;
