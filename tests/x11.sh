@@ -325,6 +325,11 @@ steuerelement_suchen() {
   rechteck=$(tail -n1 <<<"$zeile")
 }
 # Why steuerelement_suchen found nothing, with what the screen's last block names.
+# The name of the control of screen $1 that has the keyboard, as the program last reported it.
+fokus_im_bericht() {
+  awk -F'\t' -v schirm="$1" '$1 == "=" { drin = ($2 == schirm); if (drin) f = ""; next }
+    drin && $7 == 1 { gsub(/^ +| +$/, "", $1); f = $1 } END { print f }' "${steuerelemente_datei:-}" 2>/dev/null
+}
 steuerelement_fehlt() {
   local namen
   namen=$(awk -F'\t' -v schirm="$1" '$1 == "=" { drin = ($2 == schirm); if (drin) n = ""; next }

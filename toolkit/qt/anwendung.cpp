@@ -17,6 +17,7 @@
 #include "qt/echtzeit.h"
 #include "qt/eingabe.h"
 #include "qt/fenster.h"
+#include "qt/steuerelemente.h"
 #include "qt/zugang.h"
 #include "tk/bild.h"
 
@@ -80,6 +81,7 @@ Anwendung::Anwendung(int& argc, char** argv, const Kennung& kennung, EventLoop* 
     QGuiApplication::setDesktopFileName(QString::fromStdString(kennung.desktopEintrag));
     QApplication::setQuitOnLastWindowClosed(false);  // screens come and go; the start page ends the run
     detail::bedienhilfenEinrichten();
+    detail::fokusAusgeben();
     app->installEventFilter(new detail::Tastenvorschau(app));
     app->installEventFilter(new detail::Eingabe(app));
     detail::tastenWiederholenOhneLoslassen();

@@ -30,6 +30,7 @@ class Fenster : public QWidget {
     Q_OBJECT
 public:
     Fenster(Screen& screen, Qt::WindowFlags flags);
+    const Screen& seite() const { return screen_; }
     // A key on its way to one of the screen's controls, for a screen with key preview.
     void vorschau(int keyCode);
     // Covered by other screens, it paints nothing and lets go of its picture;

@@ -4,6 +4,7 @@
 
 #include "qt/steuerelemente.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QWidget>
 #include <cmath>
@@ -36,11 +37,20 @@ void steuerelementeAusgeben(const Screen& screen) {
         const QPoint ort = w->mapTo(fenster, QPoint(0, 0));
         block += QByteArray::fromStdString(name(*c)) + '\t' + ziffern(ort.x() * verhaeltnis) + '\t' +
                  ziffern(ort.y() * verhaeltnis) + '\t' + ziffern(w->width() * verhaeltnis) + '\t' +
-                 ziffern(w->height() * verhaeltnis) + '\t' + (w->isVisibleTo(fenster) ? "1" : "0") + '\n';
+                 ziffern(w->height() * verhaeltnis) + '\t' + (w->isVisibleTo(fenster) ? "1" : "0") + '\t' +
+                 (w == fenster->focusWidget() ? "1" : "0") + '\n';
     }
     // One write per block, so that a script never reads half of one.
     QFile datei(pfad);
     if (datei.open(QIODevice::Append)) datei.write(block);
+}
+
+void fokusAusgeben() {
+    if (qEnvironmentVariableIsEmpty("KRINGLO_STEUERELEMENTE")) return;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* jetzt) {
+        if (auto* fenster = jetzt ? qobject_cast<Fenster*>(jetzt->window()) : nullptr; fenster && fenster->isVisible())
+            steuerelementeAusgeben(fenster->seite());
+    });
 }
 
 }  // namespace tk::detail

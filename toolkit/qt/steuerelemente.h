@@ -6,12 +6,14 @@
 // Where the controls of a shown screen lie, for the shell tests: a script clicks
 // a control by its caption (or picture) instead of by numbers copied from the
 // design table. Written only where KRINGLO_STEUERELEMENTE names a file; the
-// program appends a block for a screen each time it is shown, moved or resized:
+// program appends a block for a screen each time it is shown, moved or resized,
+// and when the keyboard moves to another of its controls:
 //   "=" TAB caption of the screen TAB x TAB y TAB width TAB height of its client
 //   area on the screen
-//   name TAB x TAB y TAB width TAB height TAB visible (1 or 0)
+//   name TAB x TAB y TAB width TAB height TAB visible (1 or 0) TAB keyboard (1 or 0)
 // per control, in design order: its design caption, else its picture, else its
 // tag; the rectangle in the window's own pixels (device pixels, inside the frame).
+// So a test without a screen reader (under Wine) sees where the keyboard is.
 #include "../innen.h"
 
 namespace tk {
@@ -21,5 +23,7 @@ class Screen;
 namespace tk::detail {
 
 void steuerelementeAusgeben(const Screen& screen);
+// From now on a block for a shown screen whenever the keyboard moves within it.
+void fokusAusgeben();
 
 }  // namespace tk::detail
