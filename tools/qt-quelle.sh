@@ -3,7 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Which Qt the host has, and how to fetch its Debian source without touching the
-# machine's apt configuration. Sourced by tools/qt-windows.sh and its test.
+# machine's apt configuration. Sourced by tools/qt-windows.sh, its test and tools/testen.sh.
+
+# The exit status of tools/qt-windows.sh where the source cannot be fetched: the
+# test command then says that the Windows part did not run instead of failing.
+QT_QUELLE_FEHLT=3
 
 # The source package and version of the host's Qt, as "PACKAGE VERSION": the
 # Windows Qt is built from exactly that, as the host's moc, rcc and uic build it.
@@ -73,7 +77,7 @@ qt_quelle_holen() {
          "from its deb entries offers it. Add a deb-src entry for Debian (Types: deb deb-src in" \
          "/etc/apt/sources.list.d/debian.sources) and check that the mirror can be reached." >&2
     rm -rf "$privat"
-    return 3
+    return "$QT_QUELLE_FEHLT"
   fi
   apt-get "${apt_privat[@]}" source -qq "$paket=$version"
   rm -rf "$privat"

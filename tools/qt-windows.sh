@@ -10,7 +10,8 @@
 # release and options reuses it; two runs at once build it once.
 #   KRINGLO_CACHE   where the cache lives (default /var/cache/kringlospiel)
 #   --ziel          only print the cache entry that this machine's Qt release gives
-# Exit 3: the source could not be fetched (the message says what to configure).
+# Exit QT_QUELLE_FEHLT (tools/qt-quelle.sh): the source could not be fetched (the
+# message says what to configure).
 set -euo pipefail
 hier=$(cd "$(dirname "$0")/.." && pwd)
 source "$hier/tools/qt-quelle.sh"

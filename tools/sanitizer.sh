@@ -11,10 +11,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/stufen.sh
+trap stufen_zeigen EXIT
 
-stufe "sanitizer build" env CXX=clang++ cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DKRINGLO_SANITIZE=ON \
-  -DKRINGLO_FUZZ=ON -DKRINGLO_TESTS=ON -DKRINGLO_BENCH=OFF
-stufe "sanitizer build" cmake --build build-san -j"$(nproc)" --target kringlotests highscore_fuzz
+stufe "sanitizer build" cmake --preset sanitizer
+stufe "sanitizer build" cmake --build --preset sanitizer -j"$(nproc)"
 san=(env QT_QPA_PLATFORM=offscreen LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
      ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp)

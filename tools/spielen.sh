@@ -9,6 +9,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/pakete.sh spielen
 # Its own build directory, so that the test command's build keeps its tests.
-cmake -S . -B build-spiel -DCMAKE_BUILD_TYPE=Release -DKRINGLO_TESTS=OFF -DKRINGLO_BENCH=OFF
-cmake --build build-spiel -j"$(nproc)" --target kringlospiel
+cmake --preset spielen
+cmake --build --preset spielen -j"$(nproc)"
 exec build-spiel/kringlospiel

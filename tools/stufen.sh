@@ -6,7 +6,8 @@
 # that a slow stage shows. Sourced; `stufe NAME COMMAND...` runs one step of a
 # stage (steps of the same name add up); `stufe_daneben NAME COMMAND...` starts a
 # stage beside the others and `stufe_abwarten NAME` waits for it, so that its own
-# time and the time spent waiting for it both show.
+# time and the time spent waiting for it both show. The caller shows the table at
+# its end: `trap stufen_zeigen EXIT`.
 stufen_namen=()
 declare -A stufen_sekunden=()
 stufen_beginn=$SECONDS
@@ -65,4 +66,3 @@ stufen_zeigen() {
   [ -z "$stufen_notizen" ] || printf '%s' "$stufen_notizen"
   return "$rc"
 }
-trap stufen_zeigen EXIT

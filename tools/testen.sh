@@ -12,6 +12,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/stufen.sh
+source tools/qt-quelle.sh
+trap stufen_zeigen EXIT
 
 stufe "packages" bash tools/pakete.sh spielen testen windows
 # A second run compiles nothing it compiled before, in this clone or another: every
@@ -28,13 +30,13 @@ export CCACHE_DIR=${KRINGLO_CACHE:-/var/cache/kringlospiel}/ccache CCACHE_BASEDI
 # idle much of the time while they wait on X servers and run single-threaded.
 mkdir -p build
 stufe_daneben "Qt for Windows" bash -c 'exec bash tools/qt-windows.sh >build/qt-windows.pfad 2>build/qt-windows.log'
-# Every option set here: a build directory configured otherwise before must not drop tests.
-stufe "build" cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRINGLO_TESTS=ON -DKRINGLO_BENCH=ON
-stufe "build" cmake --build build -j"$(nproc)"
+# The presets (CMakePresets.json) set every option: a build directory configured
+# otherwise before must not drop tests.
+stufe "build" cmake --preset linux
+stufe "build" cmake --build --preset linux -j"$(nproc)"
 # Two slots a core (tests/CMakeLists.txt): the two won games start first, each in half a
 # core as they mostly wait on the levels' clock, and the other tests run beside them.
-stufe "tests" env LANG=C.UTF-8 LC_ALL=C.UTF-8 ctest --test-dir build --output-on-failure --no-tests=error \
-  -j$((2 * $(nproc)))
+stufe "tests" ctest --preset linux -j$((2 * $(nproc)))
 # The unit tests once more on a German desktop (decimal comma in the C library).
 stufe "tests de_DE" env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen build/kringlotests --gtest_brief=1
 
@@ -55,8 +57,8 @@ if [ "$windows" -eq 0 ]; then
   KRINGLO_QT_WINDOWS=$(cat build/qt-windows.pfad)
   stufe "Windows build" bash tools/windows.sh --tests-bauen || windows=$?
   [ "$windows" -ne 0 ] || stufe "Windows tests (Wine)" env LANG=C.UTF-8 LC_ALL=C.UTF-8 \
-    ctest --test-dir build-windows --output-on-failure --no-tests=error -j"$(nproc)" || windows=$?
-elif [ "$windows" -eq 3 ]; then
+    ctest --preset windows-tests -j"$(nproc)" || windows=$?
+elif [ "$windows" -eq "$QT_QUELLE_FEHLT" ]; then
   stufen_nicht_gelaufen "Windows" "Qt's Debian source could not be fetched (see above)"
   [ "${KRINGLO_WINDOWS_PFLICHT:-0}" != 1 ] || windows=1
 fi
@@ -65,5 +67,5 @@ sanitizer=0
 stufe_abwarten "sanitizers" || sanitizer=$?
 cat build/sanitizer.log
 [ "$sanitizer" -eq 0 ] || exit "$sanitizer"
-[ "$windows" -ne 3 ] || exit 0
+[ "$windows" -ne "$QT_QUELLE_FEHLT" ] || exit 0
 exit "$windows"
