@@ -217,8 +217,8 @@ TEST_F(TastaturTest, EinMonsterWirdMitDerTastaturGewaehlt) {
 }
 
 // A key held down from another screen clicks no label: Space clicks what it was
-// pressed on when it is let go, once however long it is held.
-TEST_F(TastaturTest, LeertasteKlicktEinBeschriftungsfeldBeimLoslassenEinmal) {
+// pressed on when it is let go, once however long it is held; Enter clicks at once.
+TEST_F(TastaturTest, LeertasteKlicktEinBeschriftungsfeldBeimLoslassenEinmalEnterSofort) {
     int klicks = 0;
     zeit().wenn(start(), [&] {
         start().Ende.onClick = [&] { ++klicks; };
@@ -227,6 +227,11 @@ TEST_F(TastaturTest, LeertasteKlicktEinBeschriftungsfeldBeimLoslassenEinmal) {
         EXPECT_EQ(klicks, 0);
         tk::halten(start(), tk::Taste::Leertaste, 5);
         EXPECT_EQ(klicks, 1);
+        // Enter clicks at once, also where the release of the Enter before was lost
+        // (it went to a window that had just closed) and its press looks like a repeat.
+        tk::tasteRunter(start(), tk::Taste::Enter);
+        tk::tasteRunter(start(), tk::Taste::Enter);
+        EXPECT_EQ(klicks, 3);
         start().unload();
     });
     start().showModal();

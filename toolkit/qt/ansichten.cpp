@@ -139,14 +139,16 @@ void Gemalt::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) klicken();
 }
 
-// As a button takes them: Enter at once, Space when it is let go after being
-// pressed here, so that a key held from another screen clicks nothing.
+// As a button takes them: Enter at once (also where its press looks like a
+// repeat, as when the release of the Enter before went to a window that had just
+// gone), Space when it is let go after being pressed here, so that Space held
+// from another screen clicks nothing.
 void Gemalt::keyPressEvent(QKeyEvent* e) {
     if (!klickbar() || e->modifiers() & ~Qt::KeypadModifier) return QWidget::keyPressEvent(e);
     switch (e->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (!e->isAutoRepeat()) klicken();
+            klicken();
             return;
         case Qt::Key_Space:
             if (!e->isAutoRepeat()) leertaste_ = true;
