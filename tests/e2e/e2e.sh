@@ -147,9 +147,8 @@ spiel_beginnen_und_pruefen() {
     fehler "the field does not cover the work area: $(lage "$feld"), frame $(rahmen "$feld"), work area $(arbeitsflaeche)"
   [ "$(rahmen "$feld")" = "0 0 0 0" ] || fehler "the field has a frame or title bar: $(rahmen "$feld")"
   read -r _ _ breite hoehe < <(lage "$feld")
-  warte 10 feld_zu_sehen || fehler "the green field did not appear"
+  warte 10 feld_zu_sehen "$feld" || fehler "the green field did not appear"
 }
-feld_zu_sehen() { [ "$(anteil "$feld" $((breite / 4)) $((hoehe / 4)) $((breite / 2)) $((hoehe / 2)) "#00FF00")" -ge 80 ]; }
 
 schritt "starting a game"
 spiel_beginnen_und_pruefen
@@ -227,7 +226,7 @@ if [ -n "$mit_openbox" ]; then
 fi
 klick_auf "$kiosk_titel" "Tschüss!"
 warte 10 weg "Supermarkt für Balken" || fehler "the shop did not close after \"Tschüss!\""
-warte 5 feld_zu_sehen || fehler "the field is not back after the shop"
+warte 5 feld_zu_sehen "$feld" || fehler "the field is not back after the shop"
 
 # Twice in a row: Wine grabs the pointer for the field whenever the field comes
 # back to the front, and a grab kept under the shop sends the click on its close
@@ -239,7 +238,7 @@ if [ -n "$mit_openbox" ]; then
     kiosk_oeffnen_und_pruefen
     schliessknopf "$kiosk"
     warte 10 weg "Supermarkt für Balken" || fehler "the close box did not close the shop (time $mal)"
-    warte 5 feld_zu_sehen || fehler "the field is not back after closing the shop"
+    warte 5 feld_zu_sehen "$feld" || fehler "the field is not back after closing the shop"
   done
 fi
 

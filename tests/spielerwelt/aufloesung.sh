@@ -39,7 +39,7 @@ spiel_beginnen
 warte 10 fuellt_arbeitsflaeche "$feld" || fehler "the field does not fill the screen: $(lage "$feld")"
 
 # The bar (dark red) in the lowest 40 rows of the screen, where a player sees it.
-balken_unten() {
+balken_am_unteren_schirmrand() {
   local w h
   IFS=, read -r w h < <(bildschirm)
   [ "$(pixelzahl root 0 $((h - 40)) "$w" 40 "#C00000")" -gt 0 ]
@@ -51,7 +51,7 @@ for groesse in 800x600 1024x768; do
   warte 10 test "$(bildschirm)" = "${groesse/x/,}" || fehler "xrandr did not change the screen"
   warte 10 fuellt_arbeitsflaeche "$feld" ||
     fehler "the field does not fit the $groesse screen: $(lage "$feld"), work area $(arbeitsflaeche)"
-  warte 10 balken_unten || fehler "the bar is not at the bottom of the $groesse screen"
+  warte 10 balken_am_unteren_schirmrand || fehler "the bar is not at the bottom of the $groesse screen"
   beendet "$spiel_pid" && fehler "the program ended"
 done
 

@@ -7,7 +7,7 @@
 # A game won while the highscore table's lock can never be taken (a directory
 # stands where the lock file would be): "NICHT GESPEICHERT!" comes as level 2
 # ends, not seconds later, and the table is left as it was. The game is won by
-# auf_sieg_spielen (tests/x11.sh); a lost one fails.
+# auf_sieg_spielen (tests/pruefstand/sieg.sh); a lost one fails.
 #
 #   bash tests/spielerwelt/sperre.sh build/kringlospiel [--openbox]
 set -euo pipefail
@@ -19,6 +19,7 @@ hier=$(dirname "$(realpath "$0")")
 befehle=(Xvfb xdotool import convert xprop xwininfo xdpyinfo perl)
 [ -n "$mit_openbox" ] && befehle+=(openbox)
 source "$hier/../x11.sh"
+source "$hier/../pruefstand/sieg.sh"
 befehle_da "${befehle[@]}"
 spielplatz sperre "$programm"
 xvfb_groesse=3200x1600 xvfb_bildspeicher=1

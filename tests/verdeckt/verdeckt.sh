@@ -85,8 +85,7 @@ import -silent -window root "$tmp/startseite.png"
 
 schritt "the field covers the start page"
 spiel_beginnen
-feld_zu_sehen() { [ "$(anteil "$feld" $((breite / 4)) $((hoehe / 4)) $((breite / 2)) $((hoehe / 2)) "#00FF00")" -ge 80 ]; }
-warte 10 feld_zu_sehen || fehler "the green field did not appear"
+warte 10 feld_zu_sehen "$feld" || fehler "the green field did not appear"
 warte 10 bilder_sind 1 || fehler "the field over the start page: $(bilder) full-screen pictures, not 1"
 import -silent -window root "$tmp/feld.png"
 

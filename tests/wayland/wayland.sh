@@ -11,7 +11,9 @@
 set -euo pipefail
 
 programm=$(realpath "$1")
-source "$(dirname "$(realpath "$0")")/../x11.sh"  # waiting and failing
+hier=$(dirname "$(realpath "$0")")
+source "$hier/../pruefstand/grund.sh"
+source "$hier/../pruefstand/bild.sh"  # farbzahl
 befehle_da weston weston-screenshooter convert
 
 tmp=$(mktemp -d /tmp/kringlospiel-wayland.XXXXXX)
@@ -27,13 +29,7 @@ aufraeumen() {
   rm -rf "$tmp"
 }
 trap aufraeumen EXIT
-fehler() {
-  echo "FAILED: $*"
-  for log in weston spiel; do
-    [ -s "$tmp/$log.log" ] && { echo "--- $log said:"; tail -n 15 "$tmp/$log.log"; }
-  done
-  exit 1
-}
+spiel_log=$tmp/spiel.log weitere_logs=$tmp/weston.log
 
 schritt "starting a headless Weston"
 # --debug lets weston-screenshooter take pictures.
@@ -50,8 +46,8 @@ env -i XDG_RUNTIME_DIR="$tmp" WAYLAND_DISPLAY=kringlo HOME="$tmp" XDG_DATA_HOME=
   PATH=/usr/bin:/bin QT_QPA_PLATFORM=wayland "$tmp/spiel/kringlospiel" >"$tmp/spiel.log" 2>&1 &
 spiel_pid=$!
 
-# How many pixels of colour $2 (#RRGGBB) the picture $1 shows.
-pixelzahl() { convert "$1" -depth 8 ppm:- | farbzahl "$2"; }
+# How many pixels of colour $2 (#RRGGBB) the picture file $1 shows.
+pixel_im_bild() { convert "$1" -depth 8 ppm:- | farbzahl "$2"; }
 # A new screenshot of the whole output; its name in $bild.
 aufnehmen() {
   rm -f "$tmp"/wayland-screenshot-*.png
@@ -61,12 +57,12 @@ aufnehmen() {
 }
 # The maximized start page: mostly magenta, the orange name box, the green
 # "Highscoreliste" button with its flat face (169 x 33 pixels less border and caption).
-startseite_zu_sehen() {
+startseite_aufgenommen() {
   aufnehmen || return 1
-  [ "$(pixelzahl "$bild" "#FF00FF")" -ge $((1024 * 768 / 2)) ] &&
-    [ "$(pixelzahl "$bild" "#FF8000")" -ge 12000 ] &&
-    [ "$(pixelzahl "$bild" "#00C000")" -ge 3500 ]
+  [ "$(pixel_im_bild "$bild" "#FF00FF")" -ge $((1024 * 768 / 2)) ] &&
+    [ "$(pixel_im_bild "$bild" "#FF8000")" -ge 12000 ] &&
+    [ "$(pixel_im_bild "$bild" "#00C000")" -ge 3500 ]
 }
-warte 30 startseite_zu_sehen || fehler "no start page on the Wayland screenshot${bild:+ (magenta $(pixelzahl "$bild" "#FF00FF"), orange $(pixelzahl "$bild" "#FF8000"), green $(pixelzahl "$bild" "#00C000"))}"
+warte 30 startseite_aufgenommen || fehler "no start page on the Wayland screenshot${bild:+ (magenta $(pixel_im_bild "$bild" "#FF00FF"), orange $(pixel_im_bild "$bild" "#FF8000"), green $(pixel_im_bild "$bild" "#00C000"))}"
 kill -0 "$spiel_pid" 2>/dev/null || fehler "the game ended"
 echo "PASSED: the start page shows on Wayland"

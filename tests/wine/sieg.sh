@@ -12,10 +12,11 @@
 #   bash tests/wine/sieg.sh build-windows/kringlospiel-1.0-windows-x64   (under Wine)
 #   bash tests/wine/sieg.sh build/kringlospiel
 #
-# The game is played by auf_sieg_spielen (tests/x11.sh).
+# The game is played by auf_sieg_spielen (tests/pruefstand/sieg.sh).
 set -euo pipefail
 hier=$(dirname "$(realpath "$0")")
 source "$hier/../x11.sh"
+source "$hier/../pruefstand/sieg.sh"
 befehle_da Xvfb xdotool import convert xprop xwininfo xdpyinfo openbox iconv cmp perl
 spielplatz sieg "$(realpath "$1")"
 mit_openbox=1

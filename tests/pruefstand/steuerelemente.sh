@@ -1,0 +1,75 @@
+# SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Where the controls lie, as the program reports them in the file spiel_starten
+# names for it (KRINGLO_STEUERELEMENTE, toolkit/qt/steuerelemente.h): a block per
+# show or resize of a screen. Names are compared without the blanks round them,
+# which some captions carry for their looks ("     Spiel verlassen").
+#   steuerelement SCREEN NAME [N]   prints "x y w h" of the Nth control of that
+#                                   name (1 unless given) in the last block of the
+#                                   screen with that caption ("" for the field), in
+#                                   device pixels of its client area
+#   steuerelement_lesen ...         the same into rechteck; for conditions, where
+#                                   a failure inside $(...) would not stop the test
+#   klick_auf SCREEN NAME [N]       clicks the middle of it in the screen's window
+# A screen's block is written as it shows, so they wait a little for it. Whether
+# a control is visible is left to what the click does: a block holds it as at
+# the show, and a button may show later ("Den nehm ich!" once a monster is chosen).
+steuerelement() {
+  steuerelement_lesen "$@" >&2  # stdout is what the caller reads
+  echo "$rechteck"
+}
+steuerelement_lesen() { steuerelement_suchen "$@" || fehler "$(steuerelement_fehlt "$@")"; }
+klick_auf() {
+  steuerelement_lesen "$@"
+  local id x y w h x0 y0
+  warte 10 seite_sichtbar "$1" || fehler "no window \"$1\" to click \"$2\" in"
+  id=$(fenster_der_seite "$1")
+  read -r x y w h <<<"$rechteck"
+  if [ -n "${wine_desktop:-}" ]; then
+    # Wine's desktop draws the frames inside the windows it gives X: the program's
+    # own word on where the client area lies counts.
+    read -r x0 y0 <<<"$ursprung"
+    xdotool mousemove $((x0 + x + w / 2)) $((y0 + y + h / 2)) click 1
+  else
+    klick "$id" $((x + w / 2)) $((y + h / 2))
+  fi
+}
+# Sets rechteck ("x y w h") once the control is reported, and ursprung ("x y"),
+# where the screen's client area lay on the screen then.
+steuerelement_suchen() {
+  local zeile
+  warte 5 steuerelement_gemeldet "$@" || return 1
+  zeile=$(steuerelement_zeilen "$@")
+  ursprung=$(head -n1 <<<"$zeile")
+  rechteck=$(tail -n1 <<<"$zeile")
+}
+# Where the screen's client area lay ("x y") and the control's rectangle, on two
+# lines, from the screen's last block; nothing where it has none of that name.
+steuerelement_zeilen() {
+  awk -F'\t' -v schirm="$1" -v name="$2" -v nr="${3:-1}" '
+    $1 == "=" { drin = ($2 == schirm); if (drin) { n = 0; r = ""; u = $3 " " $4 } next }
+    drin { gsub(/^ +| +$/, "", $1); if ($1 == name && ++n == nr) r = $2 " " $3 " " $4 " " $5 }
+    END { if (r != "") print u; if (r != "") print r }' "${steuerelemente_datei:-}" 2>/dev/null
+}
+steuerelement_gemeldet() { [ -n "$(steuerelement_zeilen "$@")" ]; }
+# The name of the control of screen $1 that has the keyboard, as the program last reported it.
+fokus_im_bericht() {
+  awk -F'\t' -v schirm="$1" '$1 == "=" { drin = ($2 == schirm); if (drin) f = ""; next }
+    drin && $7 == 1 { gsub(/^ +| +$/, "", $1); f = $1 } END { print f }' "${steuerelemente_datei:-}" 2>/dev/null
+}
+# Why steuerelement_suchen found nothing, with what the screen's last block names.
+steuerelement_fehlt() {
+  local namen
+  namen=$(awk -F'\t' -v schirm="$1" '$1 == "=" { drin = ($2 == schirm); if (drin) n = ""; next }
+                                      drin { gsub(/^ +| +$/, "", $1); n = n " \"" $1 "\"" } END { print n }' \
+    "${steuerelemente_datei:-}" 2>/dev/null)
+  if [ -z "${steuerelemente_datei:-}" ] || [ ! -s "$steuerelemente_datei" ]; then
+    echo "no control \"$2\" in \"$1\": the program reported no controls (${steuerelemente_datei:-no file named})"
+  elif ! grep -qF $'=\t'"$1"$'\t' "$steuerelemente_datei"; then
+    echo "no control \"$2\" in \"$1\": that screen was never reported"
+  else
+    echo "no control \"$2\"${3:+ number $3} in \"$1\"; its last report names:$namen"
+  fi
+}
