@@ -80,7 +80,8 @@ for fall in 1 1.5 2 1.5@1366x768; do
   [ "$fall" = "$skalierung" ] || xvfb_groesse=${fall#*@}
   schritt "scale factor $skalierung on $xvfb_groesse"
   [ -n "$spiel_pid" ] && kill "$spiel_pid" "$xvfb_pid" && wait "$spiel_pid" "$xvfb_pid" 2>/dev/null || true
-  spiel_mit_startseite C.UTF-8 QT_SCALE_FACTOR="$skalierung"
+  spiel_starten C.UTF-8 QT_SCALE_FACTOR="$skalierung"
+  start=$(startseite_fenster)
   name_und_monster0 Bildpruefer
   read -r x y _ _ < <(lage "$start")
   # The start page's picture box: the second control there without a name.
@@ -89,7 +90,7 @@ for fall in 1 1.5 2 1.5@1366x768; do
   vergleichen startseite $((x + bx)) $((y + by)) "$bw" "$bh" ||
     fehlschlaege+=("the start page's monster at ${skalierung}x on $xvfb_groesse")
 
-  spiel_beginnen
+  feld=$(spiel_beginnen)
   read -r x y _ _ < <(lage "$feld")
   # On the bar along the bottom edge, where it stands before a key moves it; a
   # falling kringlo may cross it, so a second look is allowed.

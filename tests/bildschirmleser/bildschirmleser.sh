@@ -64,8 +64,8 @@ farbe_in() {
 
 schritt "starting the game under Xvfb${mit_openbox:+ and openbox} with the accessibility bus"
 atspi baum >/dev/null || true  # brings up the accessibility bus before the game looks for it
-spiel_mit_startseite C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-  DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"
+spiel_starten C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"
+start=$(startseite_fenster)
 xdotool mousemove 0 0  # the pointer out of the way before the game shows: no mouse event after this
 erscheint "$startseite"
 sieht "= $(rn frame "$startseite")" "$(rn label Name)" "$(rn text Name)" "$(rn image '')" \

@@ -50,7 +50,8 @@ done > "$tmp/spiel/highscore.txt"
 cp -p "$tmp/spiel/highscore.txt" "$tmp/tabelle.txt"
 
 schritt "starting the game under Xvfb${mit_openbox:+ and openbox}, $sprache"
-spiel_mit_startseite "$sprache"
+spiel_starten "$sprache"
+start=$(startseite_fenster)
 warte 5 fuellt_arbeitsflaeche "$start" ||
   fehler "the start page is not maximized: $(lage "$start"), frame $(rahmen "$start"), work area $(arbeitsflaeche)"
 warte 10 startseite_zu_sehen || fehler "the start page does not show its background"
@@ -92,7 +93,7 @@ klick_auf "$startseite" "Spiel Beginnen!"
 taste_schliesst "KEIN MONSTER!" Return
 
 schritt "choosing monster 0"
-monsterwahl_oeffnen
+wahl=$(monsterwahl_oeffnen)
 read -r _ _ w h < <(lage "$wahl")
 [ "$w,$h" = "751,525" ] || fehler "the monster choice is ${w}x$h, not its design size"
 symbol_da "$wahl" || fehler "the monster choice has no icon"
@@ -105,8 +106,9 @@ warte 10 weg "Monsterauswahl" || fehler "the monster choice did not close"
 # The start page shows the picture where it was empty magenta: its picture box,
 # the second control there without a name.
 monster0_gezeigt() {
-  steuerelement_lesen "$startseite" "" 2
-  read -r x y w h <<<"$rechteck"
+  local r x y w h
+  r=$(steuerelement "$startseite" "" 2) || return 1
+  read -r x y w h <<<"$r"
   [ "$(anteil "$start" "$x" "$y" "$w" "$h" "#FF00FF")" -le 5 ]
 }
 monster0_gezeigt || fehler "the start page does not show the chosen monster"
@@ -114,7 +116,7 @@ foto "$start" startseite
 
 if [ -n "$mit_openbox" ]; then
   schritt "the close boxes of the monster choice and the instructions"
-  monsterwahl_oeffnen
+  wahl=$(monsterwahl_oeffnen)
   klick_auf Monsterauswahl monster2.svg  # framed, not taken
   schliessknopf "$wahl"
   warte 10 weg "Monsterauswahl" || fehler "the close box did not close the monster choice"
@@ -126,7 +128,7 @@ if [ -n "$mit_openbox" ]; then
 fi
 
 schritt "the highscore list: no title bar, not in the task bar; left by its button, Escape and Alt+F4"
-liste_oeffnen
+liste=$(liste_oeffnen)
 nicht_in_taskleiste "$liste" || fehler "the highscore list is in the task bar: $(zustand "$liste")"
 [ "$(rahmen "$liste")" = "0 0 0 0" ] || fehler "the highscore list has a frame: $(rahmen "$liste")"
 liste_schliessen
@@ -135,14 +137,14 @@ liste_schliessen
 tasten=(Escape alt+F4)
 [ -z "${WINEPREFIX:-}" ] || tasten=(Escape)
 for taste in "${tasten[@]}"; do
-  liste_oeffnen
+  liste=$(liste_oeffnen)
   taste_schliesst Highscoreliste "$taste"
   warte 5 startseite_zu_sehen || fehler "the start page is not back after $taste on the list"
 done
 
 # Starts a game and sets feld, breite and hoehe once the green field covers the work area.
 spiel_beginnen_und_pruefen() {
-  spiel_beginnen
+  feld=$(spiel_beginnen)
   warte 5 fuellt_arbeitsflaeche "$feld" ||
     fehler "the field does not cover the work area: $(lage "$feld"), frame $(rahmen "$feld"), work area $(arbeitsflaeche)"
   [ "$(rahmen "$feld")" = "0 0 0 0" ] || fehler "the field has a frame or title bar: $(rahmen "$feld")"
@@ -192,7 +194,7 @@ fi
 
 # Enter on the field opens the shop; sets kiosk once its blue background shows.
 kiosk_oeffnen_und_pruefen() {
-  kiosk_oeffnen
+  kiosk=$(kiosk_oeffnen)
   warte 5 fuellt_arbeitsflaeche "$kiosk" ||
     fehler "the shop is not maximized: $(lage "$kiosk"), frame $(rahmen "$kiosk"), work area $(arbeitsflaeche)"
   warte 5 kiosk_zu_sehen || fehler "the shop does not show its blue background"

@@ -161,12 +161,12 @@ setpriv --reuid="$uid" --regid="$gid" --clear-groups \
 spiel_pid=$!
 spiel_log=$tmp/spiel.log
 
-startseite_abwarten
+start=$(startseite_fenster)
 warte 10 startseite_zu_sehen || fehler "the start page does not show its background"
 
 # The list, with a name in its first row.
 liste_mit_namen() {
-  liste_oeffnen
+  liste=$(liste_oeffnen)
   warte 5 name_zu_sehen 0 || fehler "the list shows no name in its first row"
 }
 

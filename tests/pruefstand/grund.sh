@@ -9,13 +9,15 @@ schritt() { echo "-- $*"; }
 # Fails the test saying why, with the last words of the program (spiel_log) and of
 # any other log named in weitere_logs.
 fehler() {
-  echo "FAILED: $*"
-  local log
-  for log in ${spiel_log:-} ${weitere_logs:-}; do
-    [ -s "$log" ] || continue
-    echo "--- $(basename "$log" .log) said:"
-    tail -n 20 "$log"
-  done
+  {
+    echo "FAILED: $*"
+    local log
+    for log in ${spiel_log:-} ${weitere_logs:-}; do
+      [ -s "$log" ] || continue
+      echo "--- $(basename "$log" .log) said:"
+      tail -n 20 "$log"
+    done
+  } >&2  # also from a helper whose output the caller takes: feld=$(spiel_beginnen)
   exit 1
 }
 

@@ -12,12 +12,12 @@
 #   bildspeicher jagen S P  moves the monster under the yellow kringlo for S seconds
 #                           or until it has caught P points; prints how often it caught it
 bildspeicher() {
-  local x y w h oben gross was=$1
+  local x y w h monster oben gross was=$1
   shift
   read -r x y w h < <(lage "$feld")
   # The monster's top row and size as the field showed: it moves only sideways.
-  steuerelement_lesen "" monster0.svg
-  read -r _ oben _ gross <<<"$rechteck"
+  monster=$(steuerelement "" monster0.svg)
+  read -r _ oben _ gross <<<"$monster"
   perl "$x11_hier/bildspeicher.pl" "$tmp/Xvfb_screen0" "$x" "$y" "$w" "$h" "$was" "$oben" "$gross" "$@"
 }
 
@@ -51,17 +51,17 @@ kaufen() {
 kauf_entschieden() { sichtbar "Sorry!" || weg "$kiosk_titel"; }
 
 # The columns "l r" where the monster shows, empty when it does not.
-monster_spalten() { spalten=$(bildspeicher monster) || fehler "the screen file could not be read"; }
-# The monster walked to the bar's left end; sets rechts to the last column where
-# it shows there once it stands still, empty when it stands wholly off the screen.
+monster_spalten() { bildspeicher monster || fehler "the screen file could not be read"; }
+# The monster walked to the bar's left end; prints the last column where it
+# shows there once it stands still, nothing when it stands wholly off the screen.
 am_linken_ende() {
   xdotool key --repeat 400 --delay 1 Left
   local vorher spalten=unbekannt
   warte 5 monster_steht || fehler "the monster did not stop at the bar's left end"
-  rechts=${spalten#* }
+  [ -z "$spalten" ] || echo "${spalten#* }"
 }
 # The monster stands where it stood a moment ago (spalten and vorher are the caller's).
-monster_steht() { vorher=$spalten; sleep 0.2; monster_spalten; [ "$spalten" = "$vorher" ]; }
+monster_steht() { vorher=$spalten; sleep 0.2; spalten=$(monster_spalten); [ "$spalten" = "$vorher" ]; }
 # The field $feld shows its pause between the levels, or runs a level.
 pause_gezeigt() { [ "$(anteil "$feld" 150 395 300 25 "#C04000")" -ge 90 ]; }
 level_laeuft() { ! pause_gezeigt; }
@@ -80,19 +80,20 @@ level_laeuft() { ! pause_gezeigt; }
 # stands at the end, with a margin, and bought again while it still shows. One
 # unit is sold back afterwards, so that the game ends with 2 points or more: a
 # table whose last score is 0 takes no less. Fails when level 1 ends first.
-# Returns as level 2 starts, its 60 seconds running; sets feld.
+# Returns as level 2 starts, its 60 seconds running.
 auf_sieg_spielen() {
   schritt "name, monster 0, and a game"
   name_und_monster0 "$1"
-  spiel_beginnen
+  local feld  # the helpers above look at it
+  feld=$(spiel_beginnen)
   [ -s "$tmp/Xvfb_screen0" ] || fehler "no screen file: auf_sieg_spielen needs xvfb_bildspeicher=1"
   xdotool windowfocus --sync "$feld"
 
   schritt "level 1: points from the yellow kringlo, bar until the monster stands off the left edge"
-  local rechts einheiten faenge verkauft= gross
-  steuerelement_lesen "" monster0.svg
-  read -r _ _ gross _ <<<"$rechteck"  # the monster's width, 1500 twips
-  while am_linken_ende; [ -n "$rechts" ]; do
+  local rechts einheiten faenge verkauft= monster gross
+  monster=$(steuerelement "" monster0.svg)
+  read -r _ _ gross _ <<<"$monster"  # the monster's width, 1500 twips
+  while rechts=$(am_linken_ende) || exit 1; [ -n "$rechts" ]; do
     # So much bar that its left end lies 600 twips (three brown kringlos caught
     # before the shop stops the field) beyond the monster's width off the edge,
     # and the first time 200 twips more for the bit sold back.
@@ -111,11 +112,11 @@ auf_sieg_spielen() {
   schritt "off the left edge, bar bought: waiting for the end of level 1"
   warte_schritt=0.5 warte 75 pause_gezeigt || { foto root ende_level1; fehler "level 1 did not end"; }
   local spalten
-  monster_spalten
+  spalten=$(monster_spalten)
   [ -z "$spalten" ] || { foto root pause; fehler "the monster shows in the pause at columns $spalten"; }
   schritt "level 2 off the left edge"
   xdotool key space
   warte 10 level_laeuft || fehler "Space did not start level 2"
-  monster_spalten
+  spalten=$(monster_spalten)
   [ -z "$spalten" ] || { foto root level2; fehler "the monster shows in level 2 at columns $spalten"; }
 }

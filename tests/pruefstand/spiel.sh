@@ -71,16 +71,11 @@ spiel_starten() {
 startseite="Das leckerste Kringlospiel"
 kiosk_titel="Supermarkt für Balken"
 
-# Waits for the start page; sets start to its window. Generous, as Wine and a
-# large screen take their time.
-startseite_abwarten() {
+# The start page's window, once it is there: start=$(startseite_fenster).
+# Generous, as Wine and a large screen take their time.
+startseite_fenster() {
   warte 60 sichtbar "$startseite" || fehler "the start page did not appear"
-  start=$(fenster "$startseite")
-}
-# Starts the game as spiel_starten does (same arguments) and waits for its start page; sets start.
-spiel_mit_startseite() {
-  spiel_starten "$@"
-  startseite_abwarten
+  fenster "$startseite"
 }
 
 # Clicks "Spiel verlassen" on the start page; the game (the caller's child

@@ -35,42 +35,45 @@ name_eingeben() {
   xdotool windowfocus --sync "$start"  # a window manager would give the clicked window the keyboard
   xdotool type --delay 20 "$1"
 }
-# "Monsterauswahl" on the start page; sets wahl to the choice's window.
+# "Monsterauswahl" on the start page; prints the choice's window.
 monsterwahl_oeffnen() {
   klick_auf "$startseite" Monsterauswahl
   warte 10 sichtbar Monsterauswahl || fehler "the monster choice did not open"
-  wahl=$(fenster Monsterauswahl)
+  fenster Monsterauswahl
 }
 # On the start page: the name $1 typed into its box, and monster 0 taken in the
 # monster choice.
 name_und_monster0() {
   name_eingeben "$1"
-  monsterwahl_oeffnen
+  monsterwahl_oeffnen >/dev/null
   klick_auf Monsterauswahl monster0.svg
   sleep 0.3
   klick_auf Monsterauswahl "Den nehm ich!"
   warte 10 weg Monsterauswahl || fehler "the monster choice did not close"
 }
 
-# The field, once it is there: sets feld.
-feld_da() { feld=$(ohne_titel "$spiel_klasse"); [ -n "$feld" ]; }
-# "Spiel Beginnen!" on the start page, with name and monster given; sets feld.
+# The field's window, once it is there: feld=$(feld_fenster).
+feld_fenster() {
+  warte 20 seite_sichtbar "" || fehler "the field did not appear"
+  fenster_der_seite ""
+}
+# "Spiel Beginnen!" on the start page, with name and monster given; prints the field's window.
 spiel_beginnen() {
   klick_auf "$startseite" "Spiel Beginnen!"
-  warte 20 feld_da || fehler "the field did not appear"
+  feld_fenster
 }
-# Enter on the field opens the shop; sets kiosk.
+# Enter on the field opens the shop; prints its window.
 kiosk_oeffnen() {
   xdotool key Return
   warte 10 sichtbar "$kiosk_titel" || fehler "Enter did not open the shop"
-  kiosk=$(fenster "$kiosk_titel")
+  fenster "$kiosk_titel"
 }
 
-# "Highscoreliste" on screen $1 (the start page unless given); sets liste.
+# "Highscoreliste" on screen $1 (the start page unless given); prints the list's window.
 liste_oeffnen() {
   klick_auf "${1:-$startseite}" Highscoreliste
   warte 10 sichtbar Highscoreliste || fehler "the highscore list did not open${1:+ from \"$1\"}"
-  liste=$(fenster Highscoreliste)
+  fenster Highscoreliste
 }
 liste_schliessen() {
   klick_auf Highscoreliste "Zurück zur Startseite"
@@ -79,8 +82,8 @@ liste_schliessen() {
 # The list's white name cell of row $1 (0 to 9) shows a name: black text. The
 # cells are named for their design's sample name.
 name_zu_sehen() {
-  local x y w h
-  steuerelement_lesen Highscoreliste Ulvarin $(($1 + 1))
-  read -r x y w h <<<"$rechteck"
+  local r x y w h
+  r=$(steuerelement Highscoreliste Ulvarin $(($1 + 1))) || return 1
+  read -r x y w h <<<"$r"
   [ "$(pixelzahl "$liste" "$x" "$y" "$w" "$h" "#000000")" -gt 30 ]
 }

@@ -10,40 +10,33 @@
 #                                   name (1 unless given) in the last block of the
 #                                   screen with that caption ("" for the field), in
 #                                   device pixels of its client area
-#   steuerelement_lesen ...         the same into rechteck; for conditions, where
-#                                   a failure inside $(...) would not stop the test
+#                                   (r=$(steuerelement ...) || return 1 in a condition,
+#                                   where a failure would not stop the test)
 #   klick_auf SCREEN NAME [N]       clicks the middle of it in the screen's window
 # A screen's block is written as it shows, so they wait a little for it. Whether
 # a control is visible is left to what the click does: a block holds it as at
 # the show, and a button may show later ("Den nehm ich!" once a monster is chosen).
-steuerelement() {
-  steuerelement_lesen "$@" >&2  # stdout is what the caller reads
-  echo "$rechteck"
-}
-steuerelement_lesen() { steuerelement_suchen "$@" || fehler "$(steuerelement_fehlt "$@")"; }
+steuerelement() { steuerelement_mit_ursprung "$@" | tail -n1; }
 klick_auf() {
-  steuerelement_lesen "$@"
-  local id x y w h x0 y0
+  local zeilen id x y w h x0 y0
+  zeilen=$(steuerelement_mit_ursprung "$@")
   warte 10 seite_sichtbar "$1" || fehler "no window \"$1\" to click \"$2\" in"
   id=$(fenster_der_seite "$1")
-  read -r x y w h <<<"$rechteck"
+  read -r x y w h <<<"$(tail -n1 <<<"$zeilen")"
   if [ -n "${wine_desktop:-}" ]; then
     # Wine's desktop draws the frames inside the windows it gives X: the program's
     # own word on where the client area lies counts.
-    read -r x0 y0 <<<"$ursprung"
+    read -r x0 y0 <<<"$(head -n1 <<<"$zeilen")"
     xdotool mousemove $((x0 + x + w / 2)) $((y0 + y + h / 2)) click 1
   else
     klick "$id" $((x + w / 2)) $((y + h / 2))
   fi
 }
-# Sets rechteck ("x y w h") once the control is reported, and ursprung ("x y"),
-# where the screen's client area lay on the screen then.
-steuerelement_suchen() {
-  local zeile
-  warte 5 steuerelement_gemeldet "$@" || return 1
-  zeile=$(steuerelement_zeilen "$@")
-  ursprung=$(head -n1 <<<"$zeile")
-  rechteck=$(tail -n1 <<<"$zeile")
+# Where the screen's client area lay on the screen ("x y") and the control's
+# rectangle, on two lines, once the control is reported; fails saying why not.
+steuerelement_mit_ursprung() {
+  warte 5 steuerelement_gemeldet "$@" || fehler "$(steuerelement_fehlt "$@")"
+  steuerelement_zeilen "$@"
 }
 # Where the screen's client area lay ("x y") and the control's rectangle, on two
 # lines, from the screen's last block; nothing where it has none of that name.
@@ -59,7 +52,7 @@ fokus_im_bericht() {
   awk -F'\t' -v schirm="$1" '$1 == "=" { drin = ($2 == schirm); if (drin) f = ""; next }
     drin && $7 == 1 { gsub(/^ +| +$/, "", $1); f = $1 } END { print f }' "${steuerelemente_datei:-}" 2>/dev/null
 }
-# Why steuerelement_suchen found nothing, with what the screen's last block names.
+# Why steuerelement found nothing, with what the screen's last block names.
 steuerelement_fehlt() {
   local namen
   namen=$(awk -F'\t' -v schirm="$1" '$1 == "=" { drin = ($2 == schirm); if (drin) n = ""; next }

@@ -31,11 +31,11 @@ spielplatz aufloesung "$programm"
 schritt "starting the game on Xorg${mit_openbox:+ and openbox}"
 spiel_starten C.UTF-8
 xrandr -s 1024x768
-startseite_abwarten
+start=$(startseite_fenster)
 
 schritt "a name, a monster, a game"
 name_und_monster0 Kringlotester
-spiel_beginnen
+feld=$(spiel_beginnen)
 warte 10 fuellt_arbeitsflaeche "$feld" || fehler "the field does not fill the screen: $(lage "$feld")"
 
 # The bar (dark red) in the lowest 40 rows of the screen, where a player sees it.

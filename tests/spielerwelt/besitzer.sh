@@ -24,7 +24,8 @@ befehle_da "${befehle[@]}"
 spielplatz besitzer "$programm"
 
 schritt "starting the game under Xvfb${mit_openbox:+ and openbox}"
-spiel_mit_startseite C.UTF-8
+spiel_starten C.UTF-8
+start=$(startseite_fenster)
 warte 10 startseite_zu_sehen || fehler "the start page does not show"
 
 # The window that WM_TRANSIENT_FOR of window $1 names, in decimal; empty for none.
@@ -42,7 +43,7 @@ gehoert_zu() {
 }
 
 schritt "a double click on \"Zurück zur Startseite\" leaves the player on the start page"
-liste_oeffnen
+liste=$(liste_oeffnen)
 read -r x y _ _ < <(lage "$liste")
 read -r bx by bw bh < <(steuerelement Highscoreliste "Zurück zur Startseite")
 # "Zurück zur Startseite", over "Spiel Beginnen!" where the list opens at the corner.
@@ -81,7 +82,7 @@ gehoert_zu "KEIN NAME" "$start"
 taste_schliesst "KEIN NAME" Return
 
 schritt "Space held on the list's button: it closes once, when let go"
-liste_oeffnen
+liste=$(liste_oeffnen)
 xdotool windowfocus --sync "$(fenster Highscoreliste)"
 xdotool keydown space
 for _ in $(seq 30); do  # far longer than the keyboard's delay: many repeats

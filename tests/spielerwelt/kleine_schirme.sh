@@ -137,13 +137,14 @@ wie_bisher() {
 
 schritt "${wine_desktop:+the Wine desktop}${mit_openbox:+openbox} on a $xvfb_groesse screen at scale $skalierung${dpi:+, $dpi dpi under Wine}${leiste:+ with a panel of $leiste pixels}"
 [ -z "$leiste" ] || auf_dem_desktop=leiste_aufstellen
-spiel_mit_startseite C.UTF-8 QT_SCALE_FACTOR="$skalierung" QT_SCALE_FACTOR_ROUNDING_POLICY=PassThrough
+spiel_starten C.UTF-8 QT_SCALE_FACTOR="$skalierung" QT_SCALE_FACTOR_ROUNDING_POLICY=PassThrough
+start=$(startseite_fenster)
 [ -n "$wine_desktop" ] || warte 5 fuellt_arbeitsflaeche "$start" ||
   fehler "the start page does not fill the work area: $(lage "$start")"
 liegt_ganz_drin "$start" "$startseite"
 
 schritt "the monster choice"
-monsterwahl_oeffnen
+wahl=$(monsterwahl_oeffnen)
 liegt_ganz_drin "$wahl" Monsterauswahl
 klick_auf Monsterauswahl monster0.svg
 sleep 0.3
@@ -158,18 +159,18 @@ klick_auf Anleitung "Zur Startseite"
 warte 10 weg Anleitung || fehler "\"Zur Startseite\" did not close the instructions"
 
 schritt "the highscore list, left by its button and by Escape"
-liste_oeffnen
+liste=$(liste_oeffnen)
 liegt_ganz_drin "$liste" Highscoreliste
 liste_schliessen
-liste_oeffnen
+liste=$(liste_oeffnen)
 taste_schliesst Highscoreliste Escape
 
 schritt "a game, the shop, and back"
 name_eingeben Kringlotester
-spiel_beginnen
+feld=$(spiel_beginnen)
 liegt_ganz_drin "$feld" "" "Punkte: 0" "Level: 1"
 xdotool windowfocus --sync "$feld"
-kiosk_oeffnen
+kiosk=$(kiosk_oeffnen)
 liegt_ganz_drin "$kiosk" "$kiosk_titel"
 klick_auf "$kiosk_titel" "Tschüss!"
 warte 10 weg "$kiosk_titel" || fehler "\"Tschüss!\" did not close the shop"

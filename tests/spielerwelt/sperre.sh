@@ -28,7 +28,8 @@ cp -p "$tmp/spiel/highscore.txt" "$tmp/tabelle.txt"
 mkdir "$tmp/spiel/highscore.txt.lock"
 
 schritt "starting the game under Xvfb${mit_openbox:+ and openbox}"
-spiel_mit_startseite C.UTF-8
+spiel_starten C.UTF-8
+start=$(startseite_fenster)
 auf_sieg_spielen Siegerin
 schritt "the end of level 2: the box comes at once"
 # Level 2 lasts 60 seconds; a save that waited for the lock would come 10 seconds later.

@@ -24,7 +24,8 @@ befehle_da "${befehle[@]}"
 spielplatz spielerwelt "$programm"
 
 schritt "starting the game under Xvfb${mit_openbox:+ and openbox}"
-spiel_mit_startseite C.UTF-8
+spiel_starten C.UTF-8
+start=$(startseite_fenster)
 warte 10 startseite_zu_sehen || fehler "the start page does not show"
 lebt() { beendet "$spiel_pid" && fehler "the program ended"; true; }
 
@@ -46,9 +47,9 @@ name_und_monster0 Kringlotester
 
 # From the start page to the shop of a fresh game; sets kiosk.
 zum_kiosk() {
-  spiel_beginnen
+  feld=$(spiel_beginnen)
   xdotool windowfocus --sync "$feld"
-  kiosk_oeffnen
+  kiosk=$(kiosk_oeffnen)
   # Three times "Balken: 50 Punkte": more than a few seconds of play can pay.
   for _ in 1 2 3; do klick_auf "$kiosk_titel" "Balken: 50 Punkte"; done
   klick_auf "$kiosk_titel" "Tschüss!"  # the cart drives off

@@ -28,7 +28,8 @@ befehle_da "${befehle[@]}"
 spielplatz verdeckt "$programm"
 
 schritt "starting the game under Xvfb${mit_openbox:+ and openbox}"
-spiel_mit_startseite C.UTF-8
+spiel_starten C.UTF-8
+start=$(startseite_fenster)
 IFS=, read -r breite hoehe < <(bildschirm)
 
 # How many pictures of nearly the whole screen the game shares with the X server
@@ -84,13 +85,13 @@ sleep 0.5
 import -silent -window root "$tmp/startseite.png"
 
 schritt "the field covers the start page"
-spiel_beginnen
+feld=$(spiel_beginnen)
 warte 10 feld_zu_sehen "$feld" || fehler "the green field did not appear"
 warte 10 bilder_sind 1 || fehler "the field over the start page: $(bilder) full-screen pictures, not 1"
 import -silent -window root "$tmp/feld.png"
 
 schritt "the shop covers the field"
-kiosk_oeffnen
+kiosk=$(kiosk_oeffnen)
 warte 5 fuellt_arbeitsflaeche "$kiosk" || fehler "the shop is not maximized"
 warte 10 bilder_sind 1 || { befund; fehler "the shop over the field: $(bilder) full-screen pictures, not 1"; }
 

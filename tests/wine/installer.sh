@@ -79,9 +79,9 @@ als_spieler KRINGLO_STEUERELEMENTE="$(windows_pfad "$steuerelemente_datei")" \
   "$wine64" "C:\\Program Files\\Kringlospiel\\kringlospiel.exe" >"$tmp/spiel.log" 2>&1 &
 spiel_pid=$!
 spiel_log=$tmp/spiel.log
-startseite_abwarten
+start=$(startseite_fenster)
 liste_zeigen() {
-  liste_oeffnen
+  liste=$(liste_oeffnen)
   warte 5 name_zu_sehen 0 || fehler "the list shows no name in its first row"
   "$@"
   liste_schliessen

@@ -33,7 +33,9 @@ tabelle() {
 namen=("Jürgen" "Björn" "Käthe" "Grüße" "Ölaf" "Änne" "Übermut" "Maß" "Zoë" "André")
 tabelle "${namen[@]}" | iconv -f UTF-8 -t WINDOWS-1252 >"$tmp/spiel/highscore.txt"
 
-spiel_mit_startseite C.UTF-8
+spiel_starten C.UTF-8
+
+start=$(startseite_fenster)
 
 # The list's names column, from its first name cell to the bottom of its tenth
 # (named for their design's sample name), as the screen shows it; into $1.
@@ -44,7 +46,7 @@ namensspalte() {
   schirm "$liste" "$x" "$y" "$w" $((unten + h - y)) >"$1"
 }
 namen_zeigen() {
-  liste_oeffnen
+  liste=$(liste_oeffnen)
   sleep 1
   namensspalte "$tmp/$1.ppm"
   liste_schliessen
@@ -82,7 +84,7 @@ alt=$(iconv -f WINDOWS-1252 -t UTF-8 "$tmp/windows.txt" | tr -d '\r')
 [ -z "$(find "$datenverzeichnis" -type f 2>/dev/null)" ] || fehler "the table went to the data directory"
 
 schritt "the list shows the new entry"
-liste_oeffnen "Endlich geschafft"
+liste=$(liste_oeffnen "Endlich geschafft")
 sleep 1
 namensspalte "$tmp/danach.ppm"
 cmp -s "$tmp/danach.ppm" "$tmp/windows.ppm" && fehler "the list does not show the new entry"

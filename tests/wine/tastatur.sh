@@ -31,7 +31,8 @@ kommt() { warte 15 sichtbar "$1" || fehler "\"$1\" did not come"; }
 geht() { warte 10 weg "$1" || fehler "\"$1\" did not go"; }
 
 schritt "starting the game"
-spiel_mit_startseite C.UTF-8
+spiel_starten C.UTF-8
+start=$(startseite_fenster)
 xdotool mousemove 0 0  # out of the way: no mouse event after this
 auf "$startseite" Highscoreliste || fehler "\"Highscoreliste\" does not have the keyboard at first"
 taste Tab "$startseite" "Spiel verlassen"
@@ -62,7 +63,7 @@ auf "$startseite" Monsterauswahl || fehler "the keyboard did not come back to \"
 schritt "a game: the shop and the game left with Escape"
 taste shift+Tab "$startseite" "Spiel Beginnen!"
 taste Return
-warte 20 feld_da || fehler "the field did not appear"
+feld_fenster >/dev/null
 taste Return
 kommt "Supermarkt für Balken"
 auf "Supermarkt für Balken" "Balken: 50 Punkte" || fehler "the first offer does not have the keyboard"
