@@ -47,6 +47,11 @@ steuerelement_zeilen() {
     END { if (r != "") print u; if (r != "") print r }' "${steuerelemente_datei:-}" 2>/dev/null
 }
 steuerelement_gemeldet() { [ -n "$(steuerelement_zeilen "$@")" ]; }
+# Whether the window of screen $1 has the keyboard, as the program last reported it.
+seite_aktiv() {
+  [ "$(awk -F'\t' -v schirm="$1" '$1 == "=" && $2 == schirm { a = $7 } END { print a }' \
+    "${steuerelemente_datei:-}" 2>/dev/null)" = 1 ]
+}
 # The name of the control of screen $1 that has the keyboard, as the program last reported it.
 fokus_im_bericht() {
   awk -F'\t' -v schirm="$1" '$1 == "=" { drin = ($2 == schirm); if (drin) f = ""; next }

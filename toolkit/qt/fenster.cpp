@@ -214,6 +214,7 @@ void Fenster::moveEvent(QMoveEvent* e) {
 void Fenster::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange) lageGeaendert();
+    if (e->type() == QEvent::ActivationChange && isVisible()) steuerelementeAusgeben(screen_);
 }
 
 void Fenster::verdecken(bool verdeckt) {

@@ -30,7 +30,8 @@ void steuerelementeAusgeben(const Screen& screen) {
     const QPoint ursprung = fenster->mapToGlobal(QPoint(0, 0));
     QByteArray block = "=\t" + QByteArray::fromStdString(screen.design().caption) + '\t' +
                        ziffern(ursprung.x() * verhaeltnis) + '\t' + ziffern(ursprung.y() * verhaeltnis) + '\t' +
-                       ziffern(fenster->width() * verhaeltnis) + '\t' + ziffern(fenster->height() * verhaeltnis) + '\n';
+                       ziffern(fenster->width() * verhaeltnis) + '\t' + ziffern(fenster->height() * verhaeltnis) + '\t' +
+                       (fenster->isActiveWindow() ? "1" : "0") + '\n';
     for (const Control* c : Zugang::controls(screen)) {
         const QWidget* w = Zugang::widget(*c);
         if (!w) continue;

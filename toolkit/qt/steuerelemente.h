@@ -7,9 +7,10 @@
 // a control by its caption (or picture) instead of by numbers copied from the
 // design table. Written only where KRINGLO_STEUERELEMENTE names a file; the
 // program appends a block for a screen each time it is shown, moved or resized,
-// and when the keyboard moves to another of its controls:
+// when it gets or loses the keyboard, and when the keyboard moves to another of
+// its controls:
 //   "=" TAB caption of the screen TAB x TAB y TAB width TAB height of its client
-//   area on the screen
+//   area on the screen TAB keyboard (1 where the window has it, else 0)
 //   name TAB x TAB y TAB width TAB height TAB visible (1 or 0) TAB keyboard (1 or 0)
 // per control, in design order: its design caption, else its picture, else its
 // tag; the rectangle in the window's own pixels (device pixels, inside the frame).
