@@ -71,7 +71,19 @@ if(KRINGLO_WINE_TESTS)
   add_test(NAME windows_datei COMMAND bash ${wine}/einzeln.sh ${ordner} $<TARGET_FILE:windowstests>)
   add_test(NAME wine_e2e COMMAND bash ${PROJECT_SOURCE_DIR}/tests/e2e/e2e.sh ${ordner} --openbox)
   add_test(NAME wine_sieg COMMAND bash ${wine}/sieg.sh ${ordner})
-  add_test(NAME wine_installer COMMAND bash ${wine}/installer.sh ${installer})
+  # An older build to upgrade from: the same folder under a lower version.
+  set(aelter ${CMAKE_BINARY_DIR}/aelter/kringlospiel-0.9-windows-x64-setup.exe)
+  add_custom_command(
+    OUTPUT ${aelter}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/aelter
+    COMMAND ${MAKENSIS} -V2 -NOCD
+            -DVERSION=0.9 -DHERAUSGEBER=${KRINGLO_HERAUSGEBER}
+            -DORDNER=${ordner} -DICON=${KRINGLO_ICO} -DAUSGABE=${aelter}
+            ${CMAKE_CURRENT_LIST_DIR}/installer.nsi
+    DEPENDS ${installer}
+    VERBATIM)
+  add_custom_target(windows_aelter ALL DEPENDS ${aelter})
+  add_test(NAME wine_installer COMMAND bash ${wine}/installer.sh ${installer} ${aelter})
   # Windows' 125 % and 150 % on a laptop's screen, under openbox and in Wine's own
   # desktop: every screen fits and plays.
   set(kleine_schirme ${PROJECT_SOURCE_DIR}/tests/spielerwelt/kleine_schirme.sh)
