@@ -71,6 +71,7 @@ if(KRINGLO_WINE_TESTS)
   add_test(NAME windows_datei COMMAND bash ${wine}/einzeln.sh ${ordner} $<TARGET_FILE:windowstests>)
   add_test(NAME wine_e2e COMMAND bash ${PROJECT_SOURCE_DIR}/tests/e2e/e2e.sh ${ordner} --openbox)
   add_test(NAME wine_sieg COMMAND bash ${wine}/sieg.sh ${ordner})
+  add_test(NAME wine_sieg_installiert COMMAND bash ${wine}/sieg.sh ${ordner} ${installer})
   # An older build to upgrade from: the same folder under a lower version.
   set(aelter ${CMAKE_BINARY_DIR}/aelter/kringlospiel-0.9-windows-x64-setup.exe)
   add_custom_command(
@@ -90,15 +91,15 @@ if(KRINGLO_WINE_TESTS)
   add_test(NAME wine_kleine_schirme_120 COMMAND bash ${kleine_schirme} ${ordner} 1366x768 1 --dpi 120)
   add_test(NAME wine_kleine_schirme_144 COMMAND bash ${kleine_schirme} ${ordner} 1366x768 1 --dpi 144)
   add_test(NAME wine_kleine_schirme_desktop COMMAND bash ${kleine_schirme} ${ordner} 1366x768 1 --dpi 144 --desktop)
-  set_tests_properties(windows_datei wine_e2e wine_sieg wine_installer wine_kleine_schirme_120
+  set_tests_properties(windows_datei wine_e2e wine_sieg wine_sieg_installiert wine_installer wine_kleine_schirme_120
                        wine_kleine_schirme_144 wine_kleine_schirme_desktop PROPERTIES LABELS wine TIMEOUT 400)
-  # The won game's two timed levels take longest: started first, the others run beside them.
-  set_tests_properties(wine_sieg PROPERTIES COST 200)
+  # The won games' two timed levels take longest: started first, the others run beside them.
+  set_tests_properties(wine_sieg wine_sieg_installiert PROPERTIES COST 200)
   # Each test plays in a copy of one new prefix, made once; the installer's player makes his own.
   set(vorlage ${CMAKE_BINARY_DIR}/wine-vorlage)
   add_test(NAME wine_vorlage COMMAND bash ${wine}/vorlage.sh ${vorlage})
   set_tests_properties(wine_vorlage PROPERTIES LABELS wine TIMEOUT 120 FIXTURES_SETUP wine_vorlage)
-  set_tests_properties(windows_datei wine_e2e wine_sieg wine_kleine_schirme_120 wine_kleine_schirme_144
+  set_tests_properties(windows_datei wine_e2e wine_sieg wine_sieg_installiert wine_kleine_schirme_120 wine_kleine_schirme_144
                        wine_kleine_schirme_desktop PROPERTIES FIXTURES_REQUIRED wine_vorlage
                        ENVIRONMENT KRINGLO_WINE_VORLAGE=${vorlage})
 endif()
