@@ -30,8 +30,9 @@ ManifestDPIAware true
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
 !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY "${ABMELDEN}"
 !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "InstallLocation"
+; Said where /AllUsers comes without administrator rights, to the installer and the uninstaller.
 !define MULTIUSER_INIT_TEXT_ALLUSERSNOTPOSSIBLE \
-  "Für alle Benutzer dieses Computers braucht es Administratorrechte. Ohne /AllUsers wird $(^Name) für Sie allein installiert."
+  "Für alle Benutzer dieses Computers braucht es Administratorrechte: bitte als Administrator ausführen."
 !define MULTIUSER_MUI
 !include MultiUser.nsh
 ; The page and /AllUsers need "Highest" above, whose manifest would have Windows
