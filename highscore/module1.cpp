@@ -14,6 +14,10 @@
 namespace {
 
 const char* const Dateiname = "highscore.txt";
+// Written next to the program by the Windows installer: an installed game keeps
+// every player's table in the player's own data directory, even where its
+// folder can be written, as its uninstaller removes that folder.
+const char* const Installiert = "installiert.txt";
 // A real table is a few hundred bytes; no more than this is read, whatever
 // lies at the path.
 const size_t Hoechstgroesse = 4 << 20;
@@ -26,12 +30,14 @@ std::string Module1::Programmdatei() const {
     return (verzeichnis_.empty() ? tk::Programmverzeichnis() : verzeichnis_) + "/" + Dateiname;
 }
 
-// Next to the program; where that cannot be written (an installation for all
-// users), in the player's own data directory instead.
+// Next to the program, as a folder unpacked from the zip keeps it; in the
+// player's own data directory where the program is installed or its folder
+// cannot be written.
 std::string Module1::Ablage() const {
-    std::string programmdatei = Programmdatei();
-    std::string eigenes = tk::Benutzerdatenverzeichnis();
-    if (eigenes.empty() || tk::VerzeichnisBeschreibbar(programmdatei.substr(0, programmdatei.rfind('/'))))
+    const std::string programmdatei = Programmdatei();
+    const std::string ordner = programmdatei.substr(0, programmdatei.rfind('/'));
+    const std::string eigenes = tk::Benutzerdatenverzeichnis();
+    if (eigenes.empty() || (!tk::DateiDa(ordner + "/" + Installiert) && tk::VerzeichnisBeschreibbar(ordner)))
         return programmdatei;
     return eigenes + "/" + Dateiname;
 }

@@ -423,21 +423,26 @@ TEST_F(HighscoreTest, WaehrendEinAnderesSpielDieSperreHaeltMaltDasFensterWeiter)
     EXPECT_TRUE(anna.ende());
 }
 
-// An installation for all users: the program's directory cannot be written.
-class NurLesbaresProgrammverzeichnis : public HighscoreTest {
+// A table next to the program and a player's data directory of his own.
+class EigeneTabelle : public HighscoreTest {
 protected:
-    NurLesbaresProgrammverzeichnis() {
+    EigeneTabelle() {
         fs::create_directories(daten.pfad() / "home");
         fs::permissions(daten.pfad() / "home", fs::perms::all);  // for the unprivileged user
         schreibe(datei(), Beispieltabelle());
-        fs::permissions(verzeichnis.pfad(), fs::perms(0555));
     }
-    ~NurLesbaresProgrammverzeichnis() override { fs::permissions(verzeichnis.pfad(), fs::perms(0755)); }
 
     fs::path eigeneDatei() const { return daten.pfad() / "home" / "kringlospiel" / "kringlospiel" / "highscore.txt"; }
 
     TempVerzeichnis daten;
     Umgebungsvariable xdg{"XDG_DATA_HOME", (daten.pfad() / "home").string()};
+};
+
+// An installation for all users: the program's directory cannot be written.
+class NurLesbaresProgrammverzeichnis : public EigeneTabelle {
+protected:
+    NurLesbaresProgrammverzeichnis() { fs::permissions(verzeichnis.pfad(), fs::perms(0555)); }
+    ~NurLesbaresProgrammverzeichnis() override { fs::permissions(verzeichnis.pfad(), fs::perms(0755)); }
 };
 
 TEST_F(NurLesbaresProgrammverzeichnis, DerSpielerHatSeineEigeneDateiDieMitDerDesProgrammsBeginnt) {
@@ -468,6 +473,20 @@ TEST_F(NurLesbaresProgrammverzeichnis, OhneEigenesVerzeichnisWirdNichtsGespeiche
     EXPECT_EQ(inhaltVon(datei()), programmdatei);
     ASSERT_EQ(zeit().meldungen().size(), 1u);
     EXPECT_EQ(zeit().meldungen()[0].titel, "NICHT GESPEICHERT!");
+}
+
+// An installed program (the Windows installer leaves installiert.txt next to
+// it) keeps the player's table in his own directory even where its folder can
+// be written, as a per-user installation's can: uninstalling removes that folder.
+using InstalliertesProgramm = EigeneTabelle;
+TEST_F(InstalliertesProgramm, DerSpielerHatSeineEigeneDateiAuchWoDerOrdnerBeschreibbarIst) {
+    schreibe(verzeichnis.pfad() / "installiert.txt", "");
+    const std::string programmdatei = inhaltVon(datei());
+    gewinnen("Anna", 1000);
+    EXPECT_TRUE(zeit().meldungen().empty());
+    EXPECT_EQ(inhaltVon(datei()), programmdatei);
+    EXPECT_EQ(Kurzform(inhaltVon(eigeneDatei())),
+              "Kira:2700|Ole:2456|Mia:1607|Jonas:1393|Lea:1107|Anna:1000|Ben:998|Emma:879|Paul:794|Lina:499|Tom:300");
 }
 
 // --- A whole game won on the field ---------------------------------------------

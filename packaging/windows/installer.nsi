@@ -2,27 +2,51 @@
 ;
 ; SPDX-License-Identifier: GPL-3.0-or-later
 
-; The 64-bit installer: for all users into Program Files, a Start menu entry,
-; and an uninstaller in "Apps & features". /S installs and uninstalls silently.
+; The 64-bit installer. It installs for the player alone by default, without
+; administrator rights: %LOCALAPPDATA%\Programs, the player's own Start menu
+; and "Apps & features" entry (HKCU). Run with administrator rights, a page
+; offers all users (Program Files, HKLM). /S installs silently for the player,
+; /S /AllUsers for all users; /CurrentUser says per user. An installation of
+; the chosen scope is replaced in place; the uninstaller removes only its own.
 ; makensis -DVERSION -DHERAUSGEBER -DORDNER (the program folder) -DICON -DAUSGABE
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
-RequestExecutionLevel admin
 ManifestDPIAware true
+
+!define NAME "Kringlospiel"
+!define ABMELDEN "Software\Microsoft\Windows\CurrentVersion\Uninstall\${NAME}"
+; Next to the program, it tells the game that it is installed: every player's
+; table is then kept in %APPDATA%, never in the folder the uninstaller removes.
+!define MARKE "installiert.txt"
+
+!define MULTIUSER_EXECUTIONLEVEL Highest
+!define MULTIUSER_INSTALLMODE_DEFAULT_CURRENTUSER
+!define MULTIUSER_INSTALLMODE_COMMANDLINE
+!define MULTIUSER_INSTALLMODE_INSTDIR "${NAME}"
+!define MULTIUSER_USE_PROGRAMFILES64
+; Where an installation of the scope is, and which scope an earlier one chose.
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${ABMELDEN}"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY "${ABMELDEN}"
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "InstallLocation"
+; Said where /AllUsers comes without administrator rights, to the installer and the uninstaller.
+!define MULTIUSER_INIT_TEXT_ALLUSERSNOTPOSSIBLE \
+  "Für alle Benutzer dieses Computers braucht es Administratorrechte: bitte als Administrator ausführen."
+!define MULTIUSER_MUI
+!include MultiUser.nsh
+; The page and /AllUsers need "Highest" above, whose manifest would have Windows
+; ask an administrator to elevate even for a per-user install. The manifest asks
+; for nothing; started with administrator rights, the installer offers all users.
+RequestExecutionLevel user
 
 !include LogicLib.nsh
 !include x64.nsh
 !include FileFunc.nsh
 !include MUI2.nsh
 
-!define NAME "Kringlospiel"
-!define ABMELDEN "Software\Microsoft\Windows\CurrentVersion\Uninstall\${NAME}"
-
 Name "${NAME}"
 OutFile "${AUSGABE}"
-InstallDir "$PROGRAMFILES64\${NAME}"
-InstallDirRegKey HKLM "${ABMELDEN}" "InstallLocation"
 BrandingText "${NAME} ${VERSION}"
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey /LANG=0 "ProductName" "${NAME}"
@@ -34,6 +58,7 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "2026 ${HERAUSGEBER}, GPL-3.0-or-later"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !insertmacro MUI_PAGE_LICENSE "${ORDNER}\lizenzen\LIESMICH.txt"
+!insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -46,38 +71,63 @@ Function .onInit
     Abort
   ${EndIf}
   SetRegView 64
-  SetShellVarContext all
+  ; A folder given with /D= stays; MultiUser would put the scope's own there.
+  StrCpy $0 $INSTDIR
+  !insertmacro MULTIUSER_INIT
+  ${If} $0 != ""
+    StrCpy $INSTDIR $0
+  ${EndIf}
 FunctionEnd
 
 Function un.onInit
   SetRegView 64
-  SetShellVarContext all
+  ; The uninstaller removes the folder it lies in, whatever the entry says.
+  StrCpy $0 $INSTDIR
+  !insertmacro MULTIUSER_UNINIT
+  ; Started by hand without /AllUsers, the one of an installation for all
+  ; users is still that one's, also where the player has his own beside it.
+  ReadRegStr $1 HKLM "${ABMELDEN}" "InstallLocation"
+  ${If} $1 == $0
+    Call un.MultiUser.InstallMode.AllUsers
+  ${EndIf}
+  StrCpy $INSTDIR $0
 FunctionEnd
 
 Section
   SetOutPath "$INSTDIR"
   File /r "${ORDNER}\*.*"
+  FileOpen $0 "$INSTDIR\${MARKE}" w
+  FileWrite $0 "Installiert: die Highscoreliste jedes Spielers steht in %APPDATA%\kringlospiel\kringlospiel\highscore.txt.$\r$\n"
+  FileWrite $0 "Eine highscore.txt in diesem Ordner ist der Anfang der Liste eines neuen Spielers.$\r$\n"
+  FileClose $0
   WriteUninstaller "$INSTDIR\deinstallieren.exe"
   CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\kringlospiel.exe" "" "$INSTDIR\kringlospiel.exe" 0
 
-  WriteRegStr HKLM "${ABMELDEN}" "DisplayName" "${NAME}"
-  WriteRegStr HKLM "${ABMELDEN}" "DisplayVersion" "${VERSION}"
-  WriteRegStr HKLM "${ABMELDEN}" "Publisher" "${HERAUSGEBER}"
-  WriteRegStr HKLM "${ABMELDEN}" "DisplayIcon" "$INSTDIR\kringlospiel.exe,0"
-  WriteRegStr HKLM "${ABMELDEN}" "InstallLocation" "$INSTDIR"
-  WriteRegStr HKLM "${ABMELDEN}" "UninstallString" '"$INSTDIR\deinstallieren.exe"'
-  WriteRegStr HKLM "${ABMELDEN}" "QuietUninstallString" '"$INSTDIR\deinstallieren.exe" /S'
-  WriteRegDWORD HKLM "${ABMELDEN}" "NoModify" 1
-  WriteRegDWORD HKLM "${ABMELDEN}" "NoRepair" 1
+  ; SHCTX is HKLM for all users, HKCU for the player alone.
+  WriteRegStr SHCTX "${ABMELDEN}" "DisplayName" "${NAME}"
+  WriteRegStr SHCTX "${ABMELDEN}" "DisplayVersion" "${VERSION}"
+  WriteRegStr SHCTX "${ABMELDEN}" "Publisher" "${HERAUSGEBER}"
+  WriteRegStr SHCTX "${ABMELDEN}" "DisplayIcon" "$INSTDIR\kringlospiel.exe,0"
+  WriteRegStr SHCTX "${ABMELDEN}" "InstallLocation" "$INSTDIR"
+  WriteRegStr SHCTX "${ABMELDEN}" "UninstallString" '"$INSTDIR\deinstallieren.exe" /$MultiUser.InstallMode'
+  WriteRegStr SHCTX "${ABMELDEN}" "QuietUninstallString" '"$INSTDIR\deinstallieren.exe" /$MultiUser.InstallMode /S'
+  WriteRegDWORD SHCTX "${ABMELDEN}" "NoModify" 1
+  WriteRegDWORD SHCTX "${ABMELDEN}" "NoRepair" 1
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
-  WriteRegDWORD HKLM "${ABMELDEN}" "EstimatedSize" $0
+  WriteRegDWORD SHCTX "${ABMELDEN}" "EstimatedSize" $0
 SectionEnd
 
-; Only what the installer put there goes: a folder the player chose may hold other files.
+; Only what the installer put there goes: a folder the player chose may hold
+; other files, and a highscore.txt placed next to the program stays.
 Section "Uninstall"
-  Delete "$SMPROGRAMS\${NAME}.lnk"
   !include "${ORDNER}.entfernen.nsh"
+  Delete "$INSTDIR\${MARKE}"
   Delete "$INSTDIR\deinstallieren.exe"
   RMDir "$INSTDIR"
-  DeleteRegKey HKLM "${ABMELDEN}"
+  ; The link and entry of the scope only where they are this folder's.
+  ReadRegStr $0 SHCTX "${ABMELDEN}" "InstallLocation"
+  ${If} $0 == $INSTDIR
+    Delete "$SMPROGRAMS\${NAME}.lnk"
+    DeleteRegKey SHCTX "${ABMELDEN}"
+  ${EndIf}
 SectionEnd

@@ -42,7 +42,8 @@ spielplatz_raeumen() {
 
 # Starts Xvfb, openbox too where mit_openbox is set (the Windows program in a
 # Wine desktop of its own of that size where wine_desktop is "WxH"), the command named by
-# auf_dem_desktop if set (a panel, say), and the program's copy in the locale
+# auf_dem_desktop if set (a panel, say), and the program's copy (the Windows
+# program spiel_exe where that is set, an installed one say) in the locale
 # $1 with an environment of its own, plus the NAME=VALUE pairs after it; sets
 # spiel_pid and spiel_log.
 spiel_starten() {
@@ -57,7 +58,7 @@ spiel_starten() {
       WINEPREFIX="$WINEPREFIX" WINEDEBUG="$WINEDEBUG" WINEDLLOVERRIDES="$WINEDLLOVERRIDES" \
       KRINGLO_STEUERELEMENTE="$(windows_pfad "$steuerelemente_datei")" \
       "${@:2}" "$wine64" ${wine_desktop:+explorer "/desktop=kringlospiel,$wine_desktop"} \
-      "$tmp/spiel/kringlospiel.exe" >"$tmp/spiel.log" 2>&1 &
+      "${spiel_exe:-$tmp/spiel/kringlospiel.exe}" >"$tmp/spiel.log" 2>&1 &
   else
     env -i DISPLAY="$DISPLAY" HOME="$tmp" XDG_DATA_HOME="$tmp/daten" XDG_RUNTIME_DIR="$tmp/laufzeit" \
       LANG="$1" PATH=/usr/bin:/bin QT_QPA_PLATFORM=xcb KRINGLO_STEUERELEMENTE="$steuerelemente_datei" "${@:2}" \
