@@ -3,17 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// A drawing read from SVG, small enough to be our own: Qt's SVG module is not
-// on every platform the game is built for. It knows what the game's pictures
-// use, written by hand or saved by an editor: shapes (rect, circle, ellipse,
-// line, polyline, polygon, path), groups, use, clip paths, linear and radial
-// gradients (also through href chains), strokes with caps, joins, miter limits
-// and dashes, fill rules, opacity, display:none, transforms, a viewBox; colours
-// as #rgb, rgb() or CSS names; lengths plain or in px, pt, pc, in, cm, mm; each
-// property as an attribute or in style="...". Another program's namespaces,
-// <metadata>, <title> and <desc> are passed over, but for the drawing's own
-// <title>, kept as its name. Anything else in a file is an error, never a
-// silent gap.
+// A drawing read from SVG, our own because Qt's SVG module is not on every
+// platform the game is built for. What it reads, how, and the rooms it is read
+// in: docs/architecture.md, section 5. Anything else in a file is an error.
 #include "../innen.h"
 
 #include <QImage>
@@ -26,6 +18,10 @@ class QByteArray;
 class QPainter;
 
 namespace tk::detail {
+
+namespace svg {
+struct Knoten;
+}
 
 // What is wrong with a drawing, with its name and line.
 struct SvgFehler : std::runtime_error {
@@ -45,10 +41,8 @@ public:
     // The words of the <title> right inside its <svg>: what it shows.
     const QString& titel() const { return titel_; }
 
-    struct Knoten;
-
 private:
-    std::shared_ptr<const Knoten> wurzel_;
+    std::shared_ptr<const svg::Knoten> wurzel_;
     QSize groesse_;
     QString titel_;
 };
