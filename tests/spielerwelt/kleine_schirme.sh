@@ -135,6 +135,23 @@ wie_bisher() {
   echo "\"$2\" as before: $anders pixels differ"
 }
 
+# The instructions' text box shows its last line whole, as the program reports
+# it: broken into more lines than at the design size, the text would lose its
+# last lines below the box. The box is the first control reported without a
+# name (its caption is the text, on lines of its own).
+bis_zum_ende() {
+  local letzte
+  letzte_zeile() {
+    letzte=$(awk -F'\t' '$1 == "=" { drin = ($2 == "Anleitung"); next }
+                         drin && $1 == "" && NF >= 7 { z = $7 } END { print z }' "$steuerelemente_datei")
+    [ "$letzte" = "fängst, sofort tötet." ]
+  }
+  warte 5 letzte_zeile || {
+    foto root "kleine_schirme-$kennung-anleitung"
+    fehler "the instructions show \"$letzte\" as their last whole line, not \"fängst, sofort tötet.\""
+  }
+}
+
 schritt "${wine_desktop:+the Wine desktop}${mit_openbox:+openbox} on a $xvfb_groesse screen at scale $skalierung${dpi:+, $dpi dpi under Wine}${leiste:+ with a panel of $leiste pixels}"
 [ -z "$leiste" ] || auf_dem_desktop=leiste_aufstellen
 spiel_mit_startseite C.UTF-8 QT_SCALE_FACTOR="$skalierung" QT_SCALE_FACTOR_ROUNDING_POLICY=PassThrough
@@ -150,10 +167,11 @@ sleep 0.3
 klick_auf Monsterauswahl "Den nehm ich!"
 warte 10 weg Monsterauswahl || fehler "\"Den nehm ich!\" did not close the monster choice"
 
-schritt "the instructions"
+schritt "the instructions, to their last line"
 klick_auf "$startseite" Anleitung
 warte 10 sichtbar Anleitung || fehler "the instructions did not open"
 liegt_ganz_drin "$(fenster Anleitung)" Anleitung
+bis_zum_ende
 klick_auf Anleitung "Zur Startseite"
 warte 10 weg Anleitung || fehler "\"Zur Startseite\" did not close the instructions"
 

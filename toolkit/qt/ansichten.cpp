@@ -25,6 +25,24 @@ double Ansicht::zoom() {
     return fenster ? fenster->zoom() : 1;
 }
 
+QFont Ansicht::designSchrift() {
+    const auto* fenster = qobject_cast<const Fenster*>(widget().window());
+    const Schrift& s = control_.design().font;
+    const QFont basis = fenster ? fenster->grundschrift() : widget().font();
+    return s.name.empty() ? basis : schrift(s, basis);
+}
+
+// A font drawn smaller is hinted and rounded to whole pixels: its text would
+// be a little wider or narrower than the design's and break elsewhere.
+QRectF Ansicht::designGroesse(QPainter& p) {
+    const double z = zoom();
+    const QWidget& w = widget();
+    if (z == 1) return QRectF(w.rect());
+    p.scale(z, z);
+    p.setFont(designSchrift());
+    return QRectF(0, 0, w.width() / z, w.height() / z);
+}
+
 void Ansicht::schriftSetzen() {
     QWidget& w = widget();
     const Schrift& s = control_.design().font;
@@ -111,7 +129,7 @@ void Beschriftung::malen(QPainter& p) {
     if (!d.transparent) p.fillRect(rect(), d.back == Standardfarbe ? palette().window().color() : farbe(d.back));
     p.setPen(d.fore == Standardfarbe ? QColor(Qt::black) : farbe(d.fore));
     int flags = Qt::TextWordWrap | Qt::AlignTop | (d.align == Ausrichtung::Zentriert ? Qt::AlignHCenter : Qt::AlignLeft);
-    p.drawText(rect(), flags, QString::fromStdString(Zugang::wert(label_.Caption)));
+    p.drawText(designGroesse(p), flags, QString::fromStdString(Zugang::wert(label_.Caption)));
 }
 
 void Bildflaeche::malen(QPainter& p) {
@@ -240,9 +258,12 @@ void Knopf::paintEvent(QPaintEvent*) {
     }
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.setFont(font());
-    int versatz = gedrueckt ? 1 : 0;  // the caption sinks with the face
-    p.drawText(r.adjusted(3 + versatz, 3 + versatz, -3 + versatz, -3 + versatz),
+    p.save();
+    const QRectF innen = designGroesse(p);
+    const double versatz = gedrueckt ? 1 / zoom() : 0;  // the caption sinks with the face
+    p.drawText(innen.adjusted(3 + versatz, 3 + versatz, -3 + versatz, -3 + versatz),
                Qt::AlignCenter | Qt::TextWordWrap, text());
+    p.restore();
     if (hasFocus()) {
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));
         p.drawRect(r.adjusted(4, 4, -5, -5));
@@ -307,7 +328,8 @@ void Zeile::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) Zugang::geklickt(box_);
 }
 
-Mehrzeilig::Mehrzeilig(TextBox& box, QWidget& eltern) : QPlainTextEdit(&eltern), Ansicht(box), box_(box) {
+Mehrzeilig::Mehrzeilig(TextBox& box, QWidget& eltern)
+    : QPlainTextEdit(&eltern), Ansicht(box), box_(box), rand_(document()->documentMargin()) {
     faerben(this, box.design());
     schriftSetzen();
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -324,6 +346,20 @@ void Mehrzeilig::zeigen(Aspekt a) {
     if (a != Aspekt::Text) return Ansicht::zeigen(a);
     const QString text = QString::fromStdString(Zugang::wert(box_.Text)).replace("\r\n", "\n");
     if (toPlainText() != text) setPlainText(text);
+}
+
+// The box lays its text out itself, at its font and margin. Drawn smaller,
+// its font is rounded down to whole pixels, never up, and its margin shrinks
+// with it, so that no line comes out wider than the design's and breaks.
+void Mehrzeilig::schriftSetzen() {
+    Ansicht::schriftSetzen();
+    const double z = zoom();
+    document()->setDocumentMargin(rand_ * z);
+    if (z == 1) return;
+    QFont f = designSchrift();
+    const double pixel = f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * logicalDpiY() / 72.0;
+    f.setPixelSize(std::max(1, static_cast<int>(std::floor(pixel * z))));
+    setFont(f);
 }
 
 void Mehrzeilig::mouseReleaseEvent(QMouseEvent* e) {

@@ -11,7 +11,8 @@
 //   area on the screen
 //   name TAB x TAB y TAB width TAB height TAB visible (1 or 0)
 // per control, in design order: its design caption, else its picture, else its
-// tag; the rectangle in the window's own pixels (device pixels, inside the frame).
+// tag; the rectangle in the window's own pixels (device pixels, inside the frame);
+// for a text box of several lines then TAB the last line with text that shows whole.
 #include "../innen.h"
 
 namespace tk {
