@@ -129,7 +129,14 @@ void Beschriftung::malen(QPainter& p) {
     if (!d.transparent) p.fillRect(rect(), d.back == Standardfarbe ? palette().window().color() : farbe(d.back));
     p.setPen(d.fore == Standardfarbe ? QColor(Qt::black) : farbe(d.fore));
     int flags = Qt::TextWordWrap | Qt::AlignTop | (d.align == Ausrichtung::Zentriert ? Qt::AlignHCenter : Qt::AlignLeft);
-    p.drawText(designGroesse(p), flags, QString::fromStdString(Zugang::wert(label_.Caption)));
+    const QRectF flaeche = designGroesse(p);
+    QString text = QString::fromStdString(Zugang::wert(label_.Caption));
+    // A label with room for one line shows the beginning of a caption too wide
+    // for it (a long name in the list); taller ones wrap as the design does.
+    const QFontMetricsF masse(p.font());
+    if (flaeche.height() < 2 * masse.lineSpacing() && !text.contains('\n') && masse.horizontalAdvance(text) > flaeche.width())
+        text = masse.elidedText(text, Qt::ElideRight, flaeche.width());
+    p.drawText(flaeche, flags, text);
 }
 
 void Bildflaeche::malen(QPainter& p) {
