@@ -63,13 +63,13 @@ void EchteZeit::fensterZeigen(QWidget& fenster, bool maximiert, bool zentriert) 
     QRect frei = arbeitsflaeche(fenster);
     // Qt opens a new window on the primary screen: it belongs on its owner's,
     // whose size and scale it is fitted to. A manager maximizes a window onto
-    // the monitor it stands on, so a maximized one is moved there first, to the
-    // same place relative to the monitor; the others it places itself.
+    // the monitor it stands on and keeps one where it is put, so it is put in
+    // the middle of the owner's work area first, where its frame has room.
     if (QScreen* bisher = fenster.screen(); bildschirm && bisher && bisher != bildschirm) {
-        const QPoint versatz = fenster.pos() - bisher->geometry().topLeft();
         fenster.setScreen(bildschirm);
-        if (maximiert)
-            fenster.move(detail::hineingelegt(QRect(frei.topLeft() + versatz, fenster.size()), frei).topLeft());
+        QRect mitte(QPoint(), fenster.size());
+        mitte.moveCenter(frei.center());
+        fenster.move(detail::hineingelegt(mitte, frei).topLeft());
     }
     // The design size at the design place is what a window manager restores a
     // maximized screen to. A move before the window exists places its frame, so
