@@ -8,11 +8,13 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <set>
+#include <vector>
 
 #include "qt/fenster.h"
 #include "qt/zoom.h"
@@ -352,20 +354,60 @@ Mehrzeilig::Mehrzeilig(TextBox& box, QWidget& eltern)
 void Mehrzeilig::zeigen(Aspekt a) {
     if (a != Aspekt::Text) return Ansicht::zeigen(a);
     const QString text = QString::fromStdString(Zugang::wert(box_.Text)).replace("\r\n", "\n");
-    if (toPlainText() != text) setPlainText(text);
+    if (toPlainText() == text) return;
+    setPlainText(text);
+    if (zoom() != 1) schriftSetzen();  // the size that keeps the new text's lines
 }
 
+namespace {
+// How many lines each paragraph of `text` takes at `schrift` in `breite` pixels.
+std::vector<int> zeilenzahlen(const QString& text, const QFont& schrift, qreal breite, QTextOption::WrapMode art) {
+    std::vector<int> zahlen;
+    for (const QString& absatz : text.split('\n')) {
+        QTextLayout satz(absatz, schrift);
+        QTextOption umbruch;
+        umbruch.setWrapMode(art);
+        satz.setTextOption(umbruch);
+        satz.beginLayout();
+        int n = 0;
+        for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine(), ++n)
+            zeile.setLineWidth(breite);
+        satz.endLayout();
+        zahlen.push_back(n);
+    }
+    return zahlen;
+}
+}  // namespace
+
 // The box lays its text out itself, at its font and margin. Drawn smaller,
-// its font is rounded down to whole pixels, never up, and its margin shrinks
-// with it, so that no line comes out wider than the design's and breaks.
+// its margin shrinks with it, and it takes the largest whole pixel size, up
+// to the design's drawn smaller, at which each paragraph of its text breaks
+// into as many lines as at the design size: a smaller font is hinted and
+// rounded, and its lines come out a little wider or narrower than the
+// design's, on Windows more than here.
 void Mehrzeilig::schriftSetzen() {
     Ansicht::schriftSetzen();
     const double z = zoom();
     document()->setDocumentMargin(rand_ * z);
     if (z == 1) return;
-    QFont f = designSchrift();
-    const double pixel = f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * logicalDpiY() / 72.0;
-    f.setPixelSize(std::max(1, static_cast<int>(std::floor(pixel * z))));
+    const QFont design = designSchrift();
+    const QString text = QString::fromStdString(Zugang::wert(box_.Text)).replace("\r\n", "\n");
+    auto textbreite = [this](double zoom) {
+        return zoomPixel(Zugang::wert(control_.Width), zoom) - 2 * frameWidth() - 2 * rand_ * zoom;
+    };
+    const std::vector<int> soll = zeilenzahlen(text, design, textbreite(1), wordWrapMode());
+    const double pixel = design.pixelSize() > 0 ? design.pixelSize() : design.pointSizeF() * logicalDpiY() / 72.0;
+    const int hoechstens = std::max(1, static_cast<int>(std::floor(pixel * z)));
+    QFont f = design;
+    f.setPixelSize(hoechstens);
+    for (int groesse = hoechstens; groesse >= std::max(1, hoechstens * 2 / 3); --groesse) {
+        QFont kleiner = design;
+        kleiner.setPixelSize(groesse);
+        if (zeilenzahlen(text, kleiner, textbreite(z), wordWrapMode()) == soll) {
+            f = kleiner;
+            break;
+        }
+    }
     setFont(f);
 }
 
