@@ -10,7 +10,8 @@
 # shows, with a button in the task bar where the design gives it one, and a
 # player goes through all of them by clicking the buttons where
 # the program shows them: monster choice, instructions, highscore list, a game
-# with the shop, and leaving.
+# with the shop, and leaving. The instructions must show their last line whole,
+# broken into the lines of the design.
 #
 #   bash tests/spielerwelt/kleine_schirme.sh build/kringlospiel WxH S [--leiste] [--wie DIR]
 #   bash tests/spielerwelt/kleine_schirme.sh build-windows/kringlospiel-1.0-windows-x64 WxH 1 --dpi N [--desktop]
