@@ -22,6 +22,7 @@ const std::string& name(const Control& c) {
     const Design& d = c.design();
     return !d.caption.empty() ? d.caption : !d.picture.empty() ? d.picture : d.tag;
 }
+
 // The last line of a text box with text in it that shows whole.
 QByteArray letzteGanzeZeile(const QPlainTextEdit& box) {
     QString letzte;
