@@ -7,9 +7,14 @@
 // counting in twips, and where the design fits nothing changes.
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QWidget>
 #include <cmath>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "qt/zugang.h"
 #include "tests/testumgebung.h"
@@ -198,3 +203,59 @@ TEST_F(SpielTest, EineSeiteFolgtDemSchirm) {
     });
     start.showModal();
 }
+
+namespace {
+// The lines the box lays its text out in, as the player reads them.
+std::vector<std::string> zeilenVon(const QPlainTextEdit& box) {
+    std::vector<std::string> zeilen;
+    for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next())
+        for (int i = 0; i < b.layout()->lineCount(); ++i) {
+            const QTextLine zeile = b.layout()->lineAt(i);
+            zeilen.push_back(b.text().mid(zeile.textStart(), zeile.textLength()).toStdString());
+        }
+    return zeilen;
+}
+
+class AnleitungGezoomt : public SpielTest, public ::testing::WithParamInterface<Flaeche> {};
+}  // namespace
+
+// Drawn smaller, the instructions break into the lines of their text as at the
+// design size, and the last of them stays inside the box.
+TEST_P(AnleitungGezoomt, ZeigtDieZeilenDesDesignsBisZurLetzten) {
+    const Flaeche f = GetParam();
+    zeit().setzeFlaeche(f.breite, f.hoehe);
+    Startseite& start = program->startseite;
+    Anleitung& anleitung = program->anleitung;
+    bool gesehen = false;
+    zeit().wenn(start, [&] {
+        EXPECT_TRUE(klick(start.A));
+        start.unload();
+    });
+    zeit().wenn(anleitung, [&] {
+        gesehen = true;
+        const auto* box = qobject_cast<const QPlainTextEdit*>(Zugang::widget(anleitung.Text1));
+        ASSERT_TRUE(box);
+        // The text as written, one line per line, with the empty one after its last break.
+        std::vector<std::string> soll;
+        std::stringstream text(anleitung.Text1.Text());
+        for (std::string zeile; std::getline(text, zeile);) soll.push_back(zeile.substr(0, zeile.find('\r')));
+        soll.push_back("");
+        ASSERT_EQ(soll.size(), 17u);
+        EXPECT_EQ(zeilenVon(*box), soll);
+        QTextCursor ende(box->document()->lastBlock().previous());
+        ende.movePosition(QTextCursor::EndOfBlock);
+        EXPECT_EQ(ende.block().text().toStdString(), "fängst, sofort tötet.");
+        EXPECT_LE(box->cursorRect(ende).bottom(), box->viewport()->height()) << "the last line is cut off";
+        anleitung.unload();
+    });
+    start.showModal();
+    EXPECT_TRUE(gesehen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schirme, AnleitungGezoomt,
+                         ::testing::Values(Flaeche{1920, 1080, "groß"}, Flaeche{683, 384, "1366x768 zu 200 %"},
+                                           Flaeche{910, 512, "1366x768 zu 150 %"},
+                                           Flaeche{512, 300, "1024x600 zu 200 %"},
+                                           Flaeche{400, 250, "kleiner"}),
+                         [](const auto& info) { return std::to_string(info.param.breite) + "x" +
+                                                       std::to_string(info.param.hoehe); });

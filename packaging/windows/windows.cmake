@@ -103,4 +103,8 @@ if(KRINGLO_WINE_TESTS)
   set_tests_properties(windows_datei wine_e2e wine_sieg wine_sieg_installiert wine_tastatur wine_kleine_schirme_120
                        wine_kleine_schirme_144 wine_kleine_schirme_desktop PROPERTIES FIXTURES_REQUIRED wine_vorlage
                        ENVIRONMENT KRINGLO_WINE_VORLAGE=${vorlage})
+  # Windows' 200 %, where the instructions broke into more lines than at the design size.
+  add_test(NAME wine_kleine_schirme_192 COMMAND bash ${kleine_schirme} ${ordner} 1366x768 1 --dpi 192)
+  set_tests_properties(wine_kleine_schirme_192 PROPERTIES LABELS wine TIMEOUT 400 FIXTURES_REQUIRED wine_vorlage
+                       ENVIRONMENT KRINGLO_WINE_VORLAGE=${vorlage})
 endif()

@@ -10,7 +10,8 @@
 # shows, with a button in the task bar where the design gives it one, and a
 # player goes through all of them by clicking the buttons where
 # the program shows them: monster choice, instructions, highscore list, a game
-# with the shop, and leaving.
+# with the shop, and leaving. The instructions must show their last line whole,
+# broken into the lines of the design.
 #
 #   bash tests/spielerwelt/kleine_schirme.sh build/kringlospiel WxH S [--leiste] [--wie DIR]
 #   bash tests/spielerwelt/kleine_schirme.sh build-windows/kringlospiel-1.0-windows-x64 WxH 1 --dpi N [--desktop]
@@ -135,6 +136,22 @@ wie_bisher() {
   echo "\"$2\" as before: $anders pixels differ"
 }
 
+# The instructions' text box shows its last line whole, as the program reports
+# it: broken into more lines than at the design size, the text would lose its
+# last lines below the box. The box is the first control reported without a
+# name (its caption is the text, on lines of its own).
+bis_zum_ende() {
+  warte 5 anleitung_ganz || {
+    foto root "kleine_schirme-$kennung-anleitung"
+    fehler "the instructions show \"$(letzte_zeile_der_anleitung)\" as their last whole line, not \"fängst, sofort tötet.\""
+  }
+}
+letzte_zeile_der_anleitung() {
+  awk -F'\t' '$1 == "=" { drin = ($2 == "Anleitung"); next }
+               drin && $1 == "" && NF >= 8 { z = $8 } END { print z }' "$steuerelemente_datei"
+}
+anleitung_ganz() { [ "$(letzte_zeile_der_anleitung)" = "fängst, sofort tötet." ]; }
+
 schritt "${wine_desktop:+the Wine desktop}${mit_openbox:+openbox} on a $xvfb_groesse screen at scale $skalierung${dpi:+, $dpi dpi under Wine}${leiste:+ with a panel of $leiste pixels}"
 [ -z "$leiste" ] || auf_dem_desktop=leiste_aufstellen
 spiel_starten C.UTF-8 QT_SCALE_FACTOR="$skalierung" QT_SCALE_FACTOR_ROUNDING_POLICY=PassThrough
@@ -151,10 +168,11 @@ sleep 0.3
 klick_auf Monsterauswahl "Den nehm ich!"
 warte 10 weg Monsterauswahl || fehler "\"Den nehm ich!\" did not close the monster choice"
 
-schritt "the instructions"
+schritt "the instructions, to their last line"
 klick_auf "$startseite" Anleitung
 warte 10 sichtbar Anleitung || fehler "the instructions did not open"
 liegt_ganz_drin "$(fenster Anleitung)" Anleitung
+bis_zum_ende
 klick_auf Anleitung "Zur Startseite"
 warte 10 weg Anleitung || fehler "\"Zur Startseite\" did not close the instructions"
 

@@ -8,11 +8,13 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <set>
+#include <vector>
 
 #include "qt/fenster.h"
 #include "qt/zoom.h"
@@ -23,6 +25,24 @@ namespace tk::detail {
 double Ansicht::zoom() {
     const auto* fenster = qobject_cast<const Fenster*>(widget().window());
     return fenster ? fenster->zoom() : 1;
+}
+
+QFont Ansicht::designSchrift() {
+    const auto* fenster = qobject_cast<const Fenster*>(widget().window());
+    const Schrift& s = control_.design().font;
+    const QFont basis = fenster ? fenster->grundschrift() : widget().font();
+    return s.name.empty() ? basis : schrift(s, basis);
+}
+
+// A font drawn smaller is hinted and rounded to whole pixels: its text would
+// be a little wider or narrower than the design's and break elsewhere.
+QRectF Ansicht::designGroesse(QPainter& p) {
+    const double z = zoom();
+    const QWidget& w = widget();
+    if (z == 1) return QRectF(w.rect());
+    p.scale(z, z);
+    p.setFont(designSchrift());
+    return QRectF(0, 0, w.width() / z, w.height() / z);
 }
 
 void Ansicht::schriftSetzen() {
@@ -131,7 +151,9 @@ QColor Gemalt::flaeche() const { return {}; }
 
 void Gemalt::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.save();  // a label draws its caption at the design size, scaled
     malen(p);
+    p.restore();
     if (hasFocus()) fokusMarke(p, rect().adjusted(1, 1, -2, -2), flaeche());
 }
 
@@ -209,7 +231,14 @@ void Beschriftung::malen(QPainter& p) {
     if (!d.transparent) p.fillRect(rect(), flaeche());
     p.setPen(d.fore == Standardfarbe ? QColor(Qt::black) : farbe(d.fore));
     int flags = Qt::TextWordWrap | Qt::AlignTop | (d.align == Ausrichtung::Zentriert ? Qt::AlignHCenter : Qt::AlignLeft);
-    p.drawText(rect(), flags, QString::fromStdString(Zugang::wert(label_.Caption)));
+    const QRectF bereich = designGroesse(p);
+    QString text = QString::fromStdString(Zugang::wert(label_.Caption));
+    // A label with room for one line shows the beginning of a caption too wide
+    // for it (a long name in the list); taller ones wrap as the design does.
+    const QFontMetricsF masse(p.font());
+    if (bereich.height() < 2 * masse.lineSpacing() && !text.contains('\n') && masse.horizontalAdvance(text) > bereich.width())
+        text = masse.elidedText(text, Qt::ElideRight, bereich.width());
+    p.drawText(bereich, flags, text);
 }
 
 QString Bildflaeche::beschriftung() const {
@@ -350,9 +379,12 @@ void Knopf::paintEvent(QPaintEvent*) {
     }
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.setFont(font());
-    int versatz = gedrueckt ? 1 : 0;  // the caption sinks with the face
-    p.drawText(r.adjusted(3 + versatz, 3 + versatz, -3 + versatz, -3 + versatz),
+    p.save();
+    const QRectF innen = designGroesse(p);
+    const double versatz = gedrueckt ? 1 / zoom() : 0;  // the caption sinks with the face
+    p.drawText(innen.adjusted(3 + versatz, 3 + versatz, -3 + versatz, -3 + versatz),
                Qt::AlignCenter | Qt::TextWordWrap, text());
+    p.restore();
     if (hasFocus()) fokusMarke(p, r.adjusted(4, 4, -5, -5), flaeche);
 }
 
@@ -414,7 +446,8 @@ void Zeile::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) Zugang::geklickt(box_);
 }
 
-Mehrzeilig::Mehrzeilig(TextBox& box, QWidget& eltern) : QPlainTextEdit(&eltern), Ansicht(box), box_(box) {
+Mehrzeilig::Mehrzeilig(TextBox& box, QWidget& eltern)
+    : QPlainTextEdit(&eltern), Ansicht(box), box_(box), rand_(document()->documentMargin()) {
     faerben(this, box.design());
     schriftSetzen();
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -430,7 +463,61 @@ Mehrzeilig::Mehrzeilig(TextBox& box, QWidget& eltern) : QPlainTextEdit(&eltern),
 void Mehrzeilig::zeigen(Aspekt a) {
     if (a != Aspekt::Text) return Ansicht::zeigen(a);
     const QString text = QString::fromStdString(Zugang::wert(box_.Text)).replace("\r\n", "\n");
-    if (toPlainText() != text) setPlainText(text);
+    if (toPlainText() == text) return;
+    setPlainText(text);
+    if (zoom() != 1) schriftSetzen();  // the size that keeps the new text's lines
+}
+
+namespace {
+// How many lines each paragraph of `text` takes at `schrift` in `breite` pixels.
+std::vector<int> zeilenzahlen(const QString& text, const QFont& schrift, qreal breite, QTextOption::WrapMode art) {
+    std::vector<int> zahlen;
+    for (const QString& absatz : text.split('\n')) {
+        QTextLayout satz(absatz, schrift);
+        QTextOption umbruch;
+        umbruch.setWrapMode(art);
+        satz.setTextOption(umbruch);
+        satz.beginLayout();
+        int n = 0;
+        for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine(), ++n)
+            zeile.setLineWidth(breite);
+        satz.endLayout();
+        zahlen.push_back(n);
+    }
+    return zahlen;
+}
+}  // namespace
+
+// The box lays its text out itself, at its font and margin. Drawn smaller,
+// its margin shrinks with it, and it takes the largest whole pixel size, up
+// to the design's drawn smaller, at which each paragraph of its text breaks
+// into as many lines as at the design size: a smaller font is hinted and
+// rounded, and its lines come out a little wider or narrower than the
+// design's, on Windows more than here.
+void Mehrzeilig::schriftSetzen() {
+    Ansicht::schriftSetzen();
+    const double z = zoom();
+    document()->setDocumentMargin(rand_ * z);
+    if (z == 1) return;
+    const QFont design = designSchrift();
+    const QString text = QString::fromStdString(Zugang::wert(box_.Text)).replace("\r\n", "\n");
+    auto textbreite = [this](double zoom) {
+        return zoomPixel(Zugang::wert(control_.Width), zoom) - 2 * frameWidth() - 2 * rand_ * zoom;
+    };
+    const std::vector<int> soll = zeilenzahlen(text, design, textbreite(1), wordWrapMode());
+    const double pixel = design.pixelSize() > 0 ? design.pixelSize() : design.pointSizeF() * logicalDpiY() / 72.0;
+    const int hoechstens = std::max(1, static_cast<int>(std::floor(pixel * z)));
+    QFont f = design;
+    f.setPixelSize(hoechstens);
+    for (int groesse = hoechstens; groesse >= std::max(1, hoechstens * 2 / 3); --groesse) {
+        QFont kleiner = design;
+        kleiner.setPixelSize(groesse);
+        if (zeilenzahlen(text, kleiner, textbreite(z), wordWrapMode()) == soll) {
+            f = kleiner;
+            break;
+        }
+    }
+    setFont(f);
 }
 
 void Mehrzeilig::mouseReleaseEvent(QMouseEvent* e) {

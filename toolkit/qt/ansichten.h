@@ -36,8 +36,12 @@ protected:
     // What the control shows in words: a caption, a picture's title.
     virtual QString beschriftung() const { return {}; }
     double zoom();  // its window's
+    QFont designSchrift();  // the design's font at a zoom of 1
+    // Lays text out at the design size and draws it at the zoom, so that it
+    // breaks into lines as in the design; gives the area to lay it out in.
+    QRectF designGroesse(QPainter& p);
     // The design's font at the zoom, else the window's, which every widget takes from its parent.
-    void schriftSetzen();
+    virtual void schriftSetzen();
     Control& control_;
 };
 
@@ -197,9 +201,11 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void schriftSetzen() override;
 
 private:
     TextBox& box_;
+    const qreal rand_;  // the document's margin at a zoom of 1
 };
 
 }  // namespace tk::detail

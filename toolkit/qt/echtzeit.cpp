@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "plattform/fensterverwaltung.h"
+#include "qt/zoom.h"
 
 namespace tk {
 
@@ -60,6 +61,16 @@ QRect EchteZeit::arbeitsflaeche(const QWidget& fenster) const {
 void EchteZeit::fensterZeigen(QWidget& fenster, bool maximiert, bool zentriert) {
     QScreen* bildschirm = bildschirmVon(fenster);
     QRect frei = arbeitsflaeche(fenster);
+    // Qt opens a new window on the primary screen: it belongs on its owner's,
+    // whose size and scale it is fitted to. A manager maximizes a window onto
+    // the monitor it stands on and keeps one where it is put, so it is put in
+    // the middle of the owner's work area first, where its frame has room.
+    if (QScreen* bisher = fenster.screen(); bildschirm && bisher && bisher != bildschirm) {
+        fenster.setScreen(bildschirm);
+        QRect mitte(QPoint(), fenster.size());
+        mitte.moveCenter(frei.center());
+        fenster.move(detail::hineingelegt(mitte, frei).topLeft());
+    }
     // The design size at the design place is what a window manager restores a
     // maximized screen to. A move before the window exists places its frame, so
     // the title bar stays on the screen even where the window is nearly as tall.
@@ -72,13 +83,18 @@ void EchteZeit::fensterZeigen(QWidget& fenster, bool maximiert, bool zentriert) 
         fenster.showMaximized();
         detail::maximiertZeigen(fenster);
     } else {
-        // A bare X server: nobody else would make it fill the screen, now or
-        // when the screen's size changes.
+        // A bare X server: nobody else makes it fill its monitor's work area,
+        // now, when that changes, or when the window is moved to another monitor.
         fenster.setGeometry(frei);
         fenster.showMaximized();
-        if (bildschirm)
-            QObject::connect(bildschirm, &QScreen::availableGeometryChanged, &fenster,
-                             [&fenster](const QRect& neu) { fenster.setGeometry(neu); });
+        auto fuellen = [&fenster] {
+            if (QScreen* s = fenster.screen()) fenster.setGeometry(s->availableGeometry());
+        };
+        if (QWindow* w = fenster.windowHandle()) QObject::connect(w, &QWindow::screenChanged, &fenster, fuellen);
+        for (QScreen* s : QGuiApplication::screens())
+            QObject::connect(s, &QScreen::availableGeometryChanged, &fenster, [&fenster, s, fuellen] {
+                if (fenster.screen() == s) fuellen();
+            });
     }
     detail::besitzerNennen(fenster);
     fenster.raise();

@@ -39,6 +39,7 @@ public:
     bool verdeckt() const { return verdeckt_; }
     // The zoom that fits the design into the space the window has (zoom.h).
     double zoom() const { return zoom_; }
+    const QFont& grundschrift() const { return grundschrift_; }
     // Takes the zoom that fits now; a screen of fixed size that is shown also
     // moves as little as needed to lie inside the work area.
     void einpassen();

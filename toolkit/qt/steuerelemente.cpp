@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QWidget>
 #include <cmath>
 
@@ -19,6 +22,21 @@ QByteArray ziffern(double pixel) { return QByteArray::number(std::lround(pixel))
 const std::string& name(const Control& c) {
     const Design& d = c.design();
     return !d.caption.empty() ? d.caption : !d.picture.empty() ? d.picture : d.tag;
+}
+
+// The last line of a text box with text in it that shows whole.
+QByteArray letzteGanzeZeile(const QPlainTextEdit& box) {
+    QString letzte;
+    for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next())
+        for (int i = 0; i < b.layout()->lineCount(); ++i) {
+            const QTextLine zeile = b.layout()->lineAt(i);
+            QTextCursor ort(b);
+            ort.setPosition(b.position() + zeile.textStart());
+            if (box.cursorRect(ort).bottom() >= box.viewport()->height()) return letzte.toUtf8();
+            const QString text = b.text().mid(zeile.textStart(), zeile.textLength());
+            if (!text.trimmed().isEmpty()) letzte = text;
+        }
+    return letzte.toUtf8();
 }
 }  // namespace
 
@@ -39,7 +57,9 @@ void steuerelementeAusgeben(const Screen& screen) {
         block += QByteArray::fromStdString(name(*c)) + '\t' + ziffern(ort.x() * verhaeltnis) + '\t' +
                  ziffern(ort.y() * verhaeltnis) + '\t' + ziffern(w->width() * verhaeltnis) + '\t' +
                  ziffern(w->height() * verhaeltnis) + '\t' + (w->isVisibleTo(fenster) ? "1" : "0") + '\t' +
-                 (w == fenster->focusWidget() ? "1" : "0") + '\n';
+                 (w == fenster->focusWidget() ? "1" : "0");
+        if (const auto* box = qobject_cast<const QPlainTextEdit*>(w)) block += '\t' + letzteGanzeZeile(*box);
+        block += '\n';
     }
     // One write per block, so that a script never reads half of one.
     QFile datei(pfad);

@@ -13,8 +13,9 @@
 //   area on the screen TAB keyboard (1 where the window has it, else 0)
 //   name TAB x TAB y TAB width TAB height TAB visible (1 or 0) TAB keyboard (1 or 0)
 // per control, in design order: its design caption, else its picture, else its
-// tag; the rectangle in the window's own pixels (device pixels, inside the frame).
-// So a test without a screen reader (under Wine) sees where the keyboard is.
+// tag; the rectangle in the window's own pixels (device pixels, inside the frame);
+// for a text box of several lines then TAB the last line with text that shows
+// whole. So a test without a screen reader (under Wine) sees where the keyboard is.
 #include "../innen.h"
 
 namespace tk {
