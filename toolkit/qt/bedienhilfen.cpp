@@ -12,33 +12,11 @@
 namespace tk::detail {
 
 namespace {
-
-class GemaltZugaenglich : public QAccessibleWidget {
-public:
-    explicit GemaltZugaenglich(Gemalt* gemalt) : QAccessibleWidget(gemalt, gemalt->rolle()), gemalt_(gemalt) {}
-
-    QStringList actionNames() const override {
-        QStringList namen = QAccessibleWidget::actionNames();
-        if (gemalt_->klickbar()) namen.prepend(pressAction());
-        return namen;
-    }
-    void doAction(const QString& name) override {
-        if (name == pressAction() && gemalt_->klickbar())
-            gemalt_->klicken();
-        else
-            QAccessibleWidget::doAction(name);
-    }
-
-private:
-    Gemalt* gemalt_;
-};
-
 QAccessibleInterface* fabrik(const QString&, QObject* objekt) {
-    if (auto* gemalt = qobject_cast<Gemalt*>(objekt)) return new GemaltZugaenglich(gemalt);
+    if (QAccessibleInterface* gemalt = gemaltFuerBildschirmleser(objekt)) return gemalt;
     if (auto* fenster = qobject_cast<Fenster*>(objekt)) return new QAccessibleWidget(fenster, QAccessible::Window);
     return nullptr;
 }
-
 }  // namespace
 
 void bedienhilfenEinrichten() { QAccessible::installFactory(fabrik); }

@@ -4,9 +4,12 @@
 
 #include "tk/bild.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 #include "svg/svgbild.h"
@@ -26,8 +29,16 @@ const detail::SvgBild& Bild::quelle() const {
     // Read once, when first wanted, and kept: a drawing is a few kilobytes of
     // paths. Its pixels live with the controls that show it.
     static std::map<std::string, std::unique_ptr<const detail::SvgBild>> gelesen;
+    static std::set<std::string> gemeldet;
     auto& slot = gelesen[name_];
-    if (!slot) slot = std::make_unique<const detail::SvgBild>(detail::SvgBild::laden(pfad(name_)));
+    if (!slot) try {
+            slot = std::make_unique<const detail::SvgBild>(detail::SvgBild::laden(pfad(name_)));
+        } catch (const detail::SvgFehler& e) {
+            // A broken picture is said once per run, wherever it is wanted.
+            if (gemeldet.insert(name_).second)
+                std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), e.what());
+            throw;
+        }
     return *slot;
 }
 

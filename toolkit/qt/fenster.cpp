@@ -21,6 +21,7 @@
 namespace tk::detail {
 
 QColor farbe(Farbe f) { return QColor::fromRgb(f & 0xFFFFFFu); }
+QColor farbe(Farbe f, const QColor& standard) { return f == Standardfarbe ? standard : farbe(f); }
 
 QFont schrift(const Schrift& s, const QFont& basis) {
     if (s.name.empty()) return basis;

@@ -21,6 +21,8 @@ class Screen;
 namespace tk::detail {
 
 QColor farbe(Farbe f);
+// The design's colour, or `standard` where the design leaves it to the platform.
+QColor farbe(Farbe f, const QColor& standard);
 QFont schrift(const Schrift& s, const QFont& basis);
 int klassischerCode(int qtKey);
 int qtTaste(int klassischerCode);

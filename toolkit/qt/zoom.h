@@ -4,17 +4,8 @@
 
 #pragma once
 // The zoom: a screen whose design does not fit the space it has is drawn
-// smaller by one factor, the largest that fits: positions, sizes, fonts, border
-// widths and pictures alike. The game keeps working in design units (twips);
-// only their mapping to pixels changes. Where the design fits, the factor is 1
-// and every pixel is what it was without a zoom.
-//
-// What must fit: a screen of fixed size needs its design client area inside
-// the work area of the screen that shows its owner, its frame subtracted; a
-// maximized screen needs its fixed controls (all of them, unless the screen
-// names them) inside its client area; where they do not fit, they are drawn
-// smaller with the margin the design gives them on the top and left also on
-// the bottom and right.
+// smaller by one factor, the largest that fits; the game keeps counting in
+// twips. What must fit, and when: docs/architecture.md, section 2.
 #include "../innen.h"
 
 #include <QFont>

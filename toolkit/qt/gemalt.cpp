@@ -1,0 +1,337 @@
+// SPDX-FileCopyrightText: 2026 Kringlospiel-Team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The painted controls' views: labels, images, shapes, lines and picture boxes.
+#include <QAccessibleWidget>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "qt/ansichten.h"
+#include "qt/fenster.h"
+#include "qt/zugang.h"
+
+namespace tk::detail {
+
+namespace {
+
+// Plain painted controls: labels, images, shapes, lines and picture boxes. One
+// that can be clicked is a stop of the keyboard too: Space and Enter click it,
+// the arrow keys go on to a clickable neighbour (the monsters of the choice).
+class Gemalt : public QWidget, public Ansicht {
+public:
+    Gemalt(Control& control, QWidget& eltern);
+    QWidget& widget() override { return *this; }
+    bool klickbar() const { return static_cast<bool>(control_.onClick); }
+    // What it is to a screen reader.
+    virtual QAccessible::Role rolle() const { return QAccessible::Graphic; }
+    void klicken();
+
+protected:
+    virtual void malen(QPainter& p) = 0;
+    // What lies under the focus mark.
+    virtual QColor flaeche() const;
+    double strichbreite();
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    void nachbarFokussieren(bool vor);
+    bool leertaste_ = false;  // Space went down here
+};
+
+class Beschriftung : public Gemalt {
+public:
+    Beschriftung(Label& label, QWidget& eltern);
+    QAccessible::Role rolle() const override { return klickbar() ? QAccessible::Button : QAccessible::StaticText; }
+
+private:
+    void malen(QPainter& p) override;
+    QColor flaeche() const override;
+    QString beschriftung() const override;
+    Label& label_;
+};
+
+// An image control's view. It keeps its picture drawn for its present size
+// and pixel ratio as long as it lives (while its screen is loaded), and draws
+// it again when the picture, the size or the ratio changes (another screen).
+class Bildflaeche : public Gemalt {
+public:
+    Bildflaeche(Image& image, QWidget& eltern) : Gemalt(image, eltern), image_(image) {}
+    QAccessible::Role rolle() const override { return klickbar() ? QAccessible::Button : QAccessible::Graphic; }
+
+private:
+    void malen(QPainter& p) override;
+    QString beschriftung() const override;
+    Image& image_;
+    QImage bild_;
+    std::string name_;
+};
+
+class Figur : public Gemalt {
+public:
+    Figur(Shape& shape, QWidget& eltern) : Gemalt(shape, eltern) {}
+
+private:
+    void malen(QPainter& p) override;
+};
+
+// One pixel wider and higher than the line's box, so that a flat line shows.
+class Strich : public Gemalt {
+public:
+    Strich(Line& line, QWidget& eltern) : Gemalt(line, eltern) {}
+    void zeigen(Aspekt aspekt) override;
+    QAccessible::Role rolle() const override { return QAccessible::Separator; }
+
+private:
+    void malen(QPainter& p) override;
+};
+
+class Kasten : public Gemalt {
+public:
+    Kasten(PictureBox& box, QWidget& eltern);
+
+private:
+    void malen(QPainter& p) override;
+};
+
+// A painted control to a screen reader: its role, its name (the widget's
+// accessible name, which the view keeps), and the press action where it can be clicked.
+class GemaltZugaenglich : public QAccessibleWidget {
+public:
+    explicit GemaltZugaenglich(Gemalt* gemalt) : QAccessibleWidget(gemalt, gemalt->rolle()), gemalt_(gemalt) {}
+
+    QStringList actionNames() const override {
+        QStringList namen = QAccessibleWidget::actionNames();
+        if (gemalt_->klickbar()) namen.prepend(pressAction());
+        return namen;
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && gemalt_->klickbar())
+            gemalt_->klicken();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    Gemalt* gemalt_;
+};
+
+}  // namespace
+
+QAccessibleInterface* gemaltFuerBildschirmleser(QObject* objekt) {
+    auto* gemalt = dynamic_cast<Gemalt*>(objekt);
+    return gemalt ? new GemaltZugaenglich(gemalt) : nullptr;
+}
+
+Ansicht* Ansichtsbauer::bauen(Label& label) { return new Beschriftung(label, eltern_); }
+Ansicht* Ansichtsbauer::bauen(Image& image) { return new Bildflaeche(image, eltern_); }
+Ansicht* Ansichtsbauer::bauen(Shape& shape) { return new Figur(shape, eltern_); }
+Ansicht* Ansichtsbauer::bauen(Line& line) { return new Strich(line, eltern_); }
+Ansicht* Ansichtsbauer::bauen(PictureBox& box) {
+    auto* kasten = new Kasten(box, eltern_);
+    // Back to front, so that the first child is drawn on top.
+    const auto& kinder = Zugang::kinder(box);
+    for (auto it = kinder.rbegin(); it != kinder.rend(); ++it) ansichtErzeugen(**it, *kasten);
+    return kasten;
+}
+
+Gemalt::Gemalt(Control& control, QWidget& eltern) : QWidget(&eltern), Ansicht(control) {
+    // Tab reaches what can be clicked; a click leaves the keyboard where it was.
+    setFocusPolicy(klickbar() ? Qt::TabFocus : Qt::NoFocus);
+    // A painted control without a click handler lets clicks through to what lies below.
+    if (!klickbar()) setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Gemalt::klicken() { Zugang::geklickt(control_); }
+
+QColor Gemalt::flaeche() const { return {}; }
+
+// The design's border width at the zoom, never thinner than one of the device's pixels.
+double Gemalt::strichbreite() {
+    return std::max(std::max(1, control_.design().borderWidth) * zoom(), 1 / devicePixelRatioF());
+}
+
+void Gemalt::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.save();  // a label draws its caption at the design size, scaled
+    malen(p);
+    p.restore();
+    if (hasFocus()) fokusMarke(p, rect().adjusted(1, 1, -2, -2), flaeche());
+}
+
+void Gemalt::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) klicken();
+}
+
+// As a button takes them: Enter at once (also where its press looks like a
+// repeat, as when the release of the Enter before went to a window that had just
+// gone), Space when it is let go after being pressed here, so that Space held
+// from another screen clicks nothing.
+void Gemalt::keyPressEvent(QKeyEvent* e) {
+    if (!klickbar() || e->modifiers() & ~Qt::KeypadModifier) return QWidget::keyPressEvent(e);
+    switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            klicken();
+            return;
+        case Qt::Key_Space:
+            if (!e->isAutoRepeat()) leertaste_ = true;
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            return nachbarFokussieren(false);
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            return nachbarFokussieren(true);
+        default:
+            QWidget::keyPressEvent(e);
+    }
+}
+
+void Gemalt::keyReleaseEvent(QKeyEvent* e) {
+    if (e->key() != Qt::Key_Space || e->isAutoRepeat() || !leertaste_) return QWidget::keyReleaseEvent(e);
+    leertaste_ = false;
+    klicken();
+}
+
+void Gemalt::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    update();
+}
+
+void Gemalt::focusOutEvent(QFocusEvent* e) {
+    leertaste_ = false;
+    QWidget::focusOutEvent(e);
+    update();
+}
+
+// The next stop of the keyboard, where it is a clickable painted control too;
+// at the end of such a row the focus stays.
+void Gemalt::nachbarFokussieren(bool vor) {
+    for (QWidget* w = vor ? nextInFocusChain() : previousInFocusChain(); w != this;
+         w = vor ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled()) continue;
+        if (dynamic_cast<Gemalt*>(w)) w->setFocus(vor ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return;
+    }
+}
+
+Beschriftung::Beschriftung(Label& label, QWidget& eltern) : Gemalt(label, eltern), label_(label) {
+    schriftSetzen();
+    if (!label.design().transparent) setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QColor Beschriftung::flaeche() const {
+    const Design& d = label_.design();
+    return d.transparent ? palette().window().color() : farbe(d.back, palette().window().color());
+}
+
+QString Beschriftung::beschriftung() const { return QString::fromStdString(Zugang::wert(label_.Caption)).trimmed(); }
+
+void Beschriftung::malen(QPainter& p) {
+    const Design& d = label_.design();
+    if (!d.transparent) p.fillRect(rect(), flaeche());
+    p.setPen(farbe(d.fore, Qt::black));
+    int flags = Qt::TextWordWrap | Qt::AlignTop | (d.align == Ausrichtung::Zentriert ? Qt::AlignHCenter : Qt::AlignLeft);
+    const QRectF bereich = designGroesse(p);
+    QString text = QString::fromStdString(Zugang::wert(label_.Caption));
+    // A label with room for one line shows the beginning of a caption too wide
+    // for it (a long name in the list); taller ones wrap as the design does.
+    const QFontMetricsF masse(p.font());
+    if (bereich.height() < 2 * masse.lineSpacing() && !text.contains('\n') && masse.horizontalAdvance(text) > bereich.width())
+        text = masse.elidedText(text, Qt::ElideRight, bereich.width());
+    p.drawText(bereich, flags, text);
+}
+
+QString Bildflaeche::beschriftung() const {
+    try {
+        return QString::fromStdString(Zugang::wert(image_.Picture).titel());
+    } catch (const SvgFehler&) {
+        return {};  // said where it was read
+    }
+}
+
+void Bildflaeche::malen(QPainter& p) {
+    const Bild& bild = Zugang::wert(image_.Picture);
+    if (bild.leer()) return;
+    const qreal verhaeltnis = p.device()->devicePixelRatioF();
+    const QSize pixel(qRound(width() * verhaeltnis), qRound(height() * verhaeltnis));
+    if (bild_.size() != pixel || bild_.devicePixelRatio() != verhaeltnis || name_ != bild.name()) {
+        try {
+            bild_ = Zugang::svg(bild).bild(pixel);
+        } catch (const SvgFehler&) {
+            // Nothing may leave a paint event: a broken picture (said where it
+            // was read, bild.cpp) shows as nothing and is not read again until
+            // the size changes.
+            bild_ = QImage(pixel, QImage::Format_ARGB32_Premultiplied);
+            bild_.fill(Qt::transparent);
+        }
+        bild_.setDevicePixelRatio(verhaeltnis);
+        name_ = bild.name();
+    }
+    p.drawImage(QRectF(rect()), bild_);
+}
+
+void Figur::malen(QPainter& p) {
+    const Design& d = control_.design();
+    const double bw = strichbreite();
+    p.setRenderHint(QPainter::Antialiasing);
+    QRectF r = QRectF(rect()).adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
+    if (d.shape == Form::Kreis) {
+        double s = std::min(r.width(), r.height());
+        r = QRectF(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
+    }
+    p.setPen(QPen(farbe(d.border), bw));
+    switch (d.fill) {
+        case Fuellung::Keine: p.setBrush(Qt::NoBrush); break;
+        case Fuellung::Voll: p.setBrush(farbe(d.fillColor)); break;
+        case Fuellung::Kreuzschraffur: p.setBrush(QBrush(farbe(d.fillColor), Qt::CrossPattern)); break;
+    }
+    switch (d.shape) {
+        case Form::Kreis: p.drawEllipse(r); break;
+        case Form::Rechteck: p.drawRect(r); break;
+        case Form::AbgerundetesRechteck: {
+            double radius = std::min(r.width(), r.height()) / 6;
+            p.drawRoundedRect(r, radius, radius);
+            break;
+        }
+    }
+}
+
+void Strich::zeigen(Aspekt a) {
+    Ansicht::zeigen(a);
+    if (a == Aspekt::Geometrie) {
+        int zugabe = std::max(1, static_cast<int>(std::lround(control_.design().borderWidth * zoom())));
+        resize(width() + zugabe, height() + zugabe);
+    }
+}
+
+void Strich::malen(QPainter& p) {
+    const Design& d = control_.design();
+    const double z = zoom();
+    auto punkt = [&](float x, float y) {
+        return QPointF((x - d.left) * z / 15.0 + 0.5, (y - d.top) * z / 15.0 + 0.5);
+    };
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(farbe(d.border), strichbreite()));
+    p.drawLine(punkt(d.x1, d.y1), punkt(d.x2, d.y2));
+}
+
+Kasten::Kasten(PictureBox& box, QWidget& eltern) : Gemalt(box, eltern) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+void Kasten::malen(QPainter& p) {
+    const Design& d = control_.design();
+    p.fillRect(rect(), farbe(d.back, Qt::white));
+}
+
+}  // namespace tk::detail
