@@ -23,14 +23,16 @@ arbeitsflaeche() {
   a=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d , | cut -d" " -f1-4)
   echo "${a:-0 0 $(bildschirm | tr , " ")}"
 }
-# Whether window $1 with its frame covers exactly the work area.
+# Whether window $1 with its frame covers exactly the work area, or the area
+# "x y w h" given as $2 (a monitor, say).
 fuellt_arbeitsflaeche() {
   local x y w h l r o u
   read -r x y w h < <(lage "$1")
   read -r l r o u < <(rahmen "$1")
-  [ "$((x - l)) $((y - o)) $((w + l + r)) $((h + o + u))" = "$(arbeitsflaeche)" ]
+  [ "$((x - l)) $((y - o)) $((w + l + r)) $((h + o + u))" = "${2:-$(arbeitsflaeche)}" ]
 }
-# Whether window $1 with its frame lies wholly in the work area. Under Wine the
+# Whether window $1 with its frame lies wholly in the work area, or the area
+# "x y w h" given as $2. Under Wine the
 # program is told of a Windows caption and no border, while openbox draws a lower
 # title and a border below: the program cannot keep openbox's bottom border on
 # the screen there, only everything of its own.
@@ -39,7 +41,7 @@ im_arbeitsbereich() {
   read -r x y w h < <(lage "$1")
   read -r l r o u < <(rahmen "$1")
   [ -z "${WINEPREFIX:-}" ] || u=0
-  read -r ax ay aw ah < <(arbeitsflaeche)
+  read -r ax ay aw ah <<<"${2:-$(arbeitsflaeche)}"
   ((x - l >= ax && y - o >= ay && x + w + r <= ax + aw && y + h + u <= ay + ah))
 }
 # The window manager's states of window $1 (_NET_WM_STATE), one line.

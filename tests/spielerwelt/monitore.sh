@@ -31,26 +31,11 @@ zwei_monitore() {
   xrandr --listmonitors | grep -q rechts || fehler "xrandr made no second monitor"
 }
 
-# Window $1 with its frame covers exactly monitor $2, its work area (no panel here).
-fuellt() {
-  local x y w h l r o u
-  read -r x y w h < <(lage "$1")
-  read -r l r o u < <(rahmen "$1")
-  [ "$((x - l)) $((y - o)) $((w + l + r)) $((h + o + u))" = "${monitor[$2]}" ]
-}
-# Window $1 with its frame lies wholly on monitor $2.
-liegt_auf() {
-  local x y w h l r o u mx my mw mh
-  read -r x y w h < <(lage "$1")
-  read -r l r o u < <(rahmen "$1")
-  read -r mx my mw mh <<<"${monitor[$2]}"
-  ((x - l >= mx && y - o >= my && x + w + r <= mx + mw && y + h + u <= my + mh))
-}
 # Window $1 (named $2 in messages) fills monitor $3, or lies on it where $4 is "drauf".
 auf_monitor() {
-  local pruefung=fuellt
-  [ "${4:-}" = drauf ] && pruefung=liegt_auf
-  warte 10 "$pruefung" "$1" "$3" || {
+  local pruefung=fuellt_arbeitsflaeche
+  [ "${4:-}" = drauf ] && pruefung=im_arbeitsbereich
+  warte 10 "$pruefung" "$1" "${monitor[$3]}" || {
     foto root "monitore-$2"
     fehler "$2 opened at $(lage "$1") with the frame $(rahmen "$1"), not on monitor $3 (${monitor[$3]})"
   }
