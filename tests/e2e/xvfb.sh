@@ -4,7 +4,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The X server that tests/x11.sh starts does not reset when its last client has
+# The X server that the harness starts does not reset when its last client has
 # gone: a resetting server drops a connection that comes in during the reset, and
 # a window manager or game started right after a short-lived client then finds no
 # display. A reset clears the root window's properties, which shows it.

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Helpers for the tests that run the Windows build under Wine, each in a Wine
-# prefix of its own below $tmp. Sourced by tests/x11.sh.
+# prefix of its own below $tmp. Sourced by spielplatz (tests/pruefstand/spiel.sh).
 
 wine64=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
