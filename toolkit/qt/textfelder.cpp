@@ -161,7 +161,6 @@ void Mehrzeilig::zeigen(Aspekt a) {
     if (zoom() != 1) schriftSetzen();  // the size that keeps the new text's lines
 }
 
-
 // The box lays its text out itself, at its font and margin. Drawn smaller,
 // its margin shrinks with it, and it takes the largest whole pixel size, up
 // to the design's drawn smaller, at which each paragraph of its text breaks
@@ -169,10 +168,9 @@ void Mehrzeilig::zeigen(Aspekt a) {
 // rounded, and its lines come out a little wider or narrower than the
 // design's, on Windows more than here.
 void Mehrzeilig::schriftSetzen() {
-    Ansicht::schriftSetzen();
     const double z = zoom();
     document()->setDocumentMargin(rand_ * z);
-    if (z == 1) return;
+    if (z == 1) return Ansicht::schriftSetzen();
     const QFont design = designSchrift();
     const QString text = alsZeilen(Zugang::wert(box_.Text));
     auto textbreite = [this](double zoom) {
