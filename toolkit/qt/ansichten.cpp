@@ -15,9 +15,9 @@
 
 namespace tk::detail {
 
-double Ansicht::zoom() {
+Zoom Ansicht::zoom() {
     const auto* fenster = qobject_cast<const Fenster*>(widget().window());
-    return fenster ? fenster->zoom() : 1;
+    return fenster ? fenster->zoom() : Zoom();
 }
 
 QFont Ansicht::designSchrift() {
@@ -30,7 +30,7 @@ QFont Ansicht::designSchrift() {
 // A font drawn smaller is hinted and rounded to whole pixels: its text would
 // be a little wider or narrower than the design's and break elsewhere.
 QRectF Ansicht::designGroesse(QPainter& p) {
-    const double z = zoom();
+    const double z = zoom().faktor();
     const QWidget& w = widget();
     if (z == 1) return QRectF(w.rect());
     p.scale(z, z);
@@ -41,7 +41,7 @@ QRectF Ansicht::designGroesse(QPainter& p) {
 void Ansicht::schriftSetzen() {
     QWidget& w = widget();
     const Schrift& s = control_.design().font;
-    w.setFont(s.name.empty() ? w.parentWidget()->font() : gezoomt(schrift(s, w.font()), zoom()));
+    w.setFont(s.name.empty() ? w.parentWidget()->font() : zoom().schrift(schrift(s, w.font())));
 }
 
 void Ansicht::zoomen() {
@@ -57,8 +57,8 @@ void Ansicht::benennen() {
 
 void Ansicht::zeigen(Aspekt a) {
     QWidget& w = widget();
-    const double z = zoom();
-    auto px = [z](double twips) { return zoomPixel(twips, z); };
+    const Zoom z = zoom();
+    auto px = [z](double twips) { return z.pixel(twips); };
     switch (a) {
         case Aspekt::Geometrie: {
             QRect r(px(Zugang::wert(control_.Left)), px(Zugang::wert(control_.Top)),

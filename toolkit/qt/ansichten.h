@@ -13,6 +13,7 @@
 #include <QRectF>
 #include <QString>
 
+#include "qt/zoom.h"
 #include "tk/control.h"
 
 class QAccessibleInterface;
@@ -39,7 +40,7 @@ protected:
     explicit Ansicht(Control& control) : control_(control) {}
     // What the control shows in words: a caption, a picture's title.
     virtual QString beschriftung() const { return {}; }
-    double zoom();  // its window's
+    Zoom zoom();  // its window's
     QFont designSchrift();  // the design's font at a zoom of 1
     // Lays text out at the design size and draws it at the zoom, so that it
     // breaks into lines as in the design; gives the area to lay it out in.

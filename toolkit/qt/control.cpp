@@ -12,6 +12,7 @@
 
 #include "qt/ansichten.h"
 #include "qt/pruefhaken.h"
+#include "qt/zoom.h"
 #include "tk/screen.h"
 
 namespace tk {
@@ -122,8 +123,9 @@ void Image::zuruecksetzen() {
 
 void Image::eigeneGroesse() {
     if (design().stretch || wert(Picture).leer()) return;
-    setze(Width, wert(Picture).pixelBreite() * 15.0f);
-    setze(Height, wert(Picture).pixelHoehe() * 15.0f);
+    // A picture's own size is its pixels at a zoom of 1.
+    setze(Width, static_cast<float>(detail::Zoom().twips(wert(Picture).pixelBreite())));
+    setze(Height, static_cast<float>(detail::Zoom().twips(wert(Picture).pixelHoehe())));
 }
 
 void Image::geaendert(Aspekt a) {

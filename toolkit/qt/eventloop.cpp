@@ -26,6 +26,13 @@ EventLoop& EventLoop::aktuell() {
 
 void EventLoop::installieren(EventLoop* loop) { installiert = loop; }
 
+QMargins EventLoop::rahmen(QMargins eigener) {
+    const QMargins& g = groessterRahmen_;
+    groessterRahmen_ = QMargins(std::max(g.left(), eigener.left()), std::max(g.top(), eigener.top()),
+                                std::max(g.right(), eigener.right()), std::max(g.bottom(), eigener.bottom()));
+    return eigener.isNull() ? groessterRahmen_ : eigener;
+}
+
 void EventLoop::schlag(double zeit) {
     double aussen = imSchlag_;
     imSchlag_ = zeit;

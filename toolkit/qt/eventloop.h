@@ -26,6 +26,7 @@
 // DasFensterEinerModalenSeiteGeht…) and EchteZeitTest play these cases.
 #include "../innen.h"
 
+#include <QMargins>
 #include <QRect>
 #include <string>
 #include <utility>
@@ -63,6 +64,9 @@ public:
     virtual void fensterZeigen(QWidget& fenster, bool maximiert, bool zentriert) = 0;
     // The work area of the screen that shows the window's owner, else the window.
     virtual QRect arbeitsflaeche(const QWidget& fenster) const = 0;
+    // A window's frame: `eigener`, the desktop's once it has framed the window;
+    // before that, the largest it has given a window so far.
+    QMargins rahmen(QMargins eigener);
 
 protected:
     virtual double uhr() const = 0;
@@ -74,6 +78,7 @@ protected:
 
 private:
     double imSchlag_ = -1;
+    QMargins groessterRahmen_;
     std::vector<std::pair<Screen*, QEventLoop*>> schleifen_;
 };
 

@@ -76,19 +76,20 @@ Fenster::Fenster(Screen& screen, Qt::WindowFlags flags) : QWidget(nullptr, flags
     setAccessibleName(QString::fromStdString(screen.design().accessibleName));
     if (!screen.design().font.name.empty()) grundschrift_ = schrift(screen.design().font, font());
     // The design size is also what a window manager restores a maximized screen to.
-    resize(designGroesse(1));
-    zoomSetzen(1);
+    resize(zoom_.pixel(QSizeF(screen.design().width, screen.design().height)));
+    zoomSetzen(zoom_);
 }
 
-void Fenster::zoomSetzen(double zoom) {
+void Fenster::zoomSetzen(Zoom zoom) {
     zoom_ = zoom;
-    setFont(gezoomt(grundschrift_, zoom));
+    setFont(zoom.schrift(grundschrift_));
     const FormDesign& d = screen_.design();
     if (!d.maximized) {
+        const QSize groesse = zoom.pixel(QSizeF(d.width, d.height));
         if (d.border == Rand::FesterDialog)
-            setFixedSize(designGroesse(zoom));
+            setFixedSize(groesse);
         else
-            resize(designGroesse(zoom));
+            resize(groesse);
     }
     for (Control* c : Zugang::controls(screen_))
         if (Ansicht* ansicht = Zugang::ansicht(*c)) ansicht->zoomen();
@@ -98,30 +99,33 @@ void Fenster::einpassen() {
     if (passeEin_) return;  // the window's own resize on the way
     passeEin_ = true;
     rahmenBeimEinpassen_ = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSizeF platz = frei();
-    double zoom = passenderZoom(noetig(false), platz);
-    // A pixel of room for the rounding of each control's place and size.
-    if (zoom < 1) zoom = passenderZoom(noetig(true), platz - QSizeF(1, 1));
-    if (zoom != zoom_) zoomSetzen(zoom);
-    if (!screen_.design().maximized && isVisible() && !isMaximized()) {
-        const QRect jetzt = frameGeometry();
-        const QRect ziel = hineingelegt(jetzt, EventLoop::aktuell().arbeitsflaeche(*this));
-        if (ziel != jetzt) move(ziel.topLeft());
-    }
+    const Einpassung passend = einpassung(lage());
+    if (passend.zoom != zoom_) zoomSetzen(passend.zoom);
+    if (passend.nach) move(*passend.nach);
     passeEin_ = false;
-    Zugang::groesseEmpfangen(screen_, width(), height());
+    Zugang::groesseEmpfangen(screen_, static_cast<float>(zoom_.twips(width())),
+                             static_cast<float>(zoom_.twips(height())));
 }
 
-QSize Fenster::designGroesse(double zoom) const {
+Fensterlage Fenster::lage() const {
     const FormDesign& d = screen_.design();
-    return QSize(static_cast<int>(d.width * zoom / 15), static_cast<int>(d.height * zoom / 15));
+    Fensterlage lage{.zoom = zoom_,
+                     .maximiert = d.maximized,
+                     .design = QSizeF(d.width, d.height),
+                     .feste = d.maximized ? feste() : QRectF(),
+                     .client = size(),
+                     .arbeitsflaeche = EventLoop::aktuell().arbeitsflaeche(*this)};
+    if (!d.maximized && d.border != Rand::Keiner)
+        lage.rahmen = EventLoop::aktuell().rahmen(isVisible() && windowHandle() ? windowHandle()->frameMargins()
+                                                                                  : QMargins());
+    const qreal verhaeltnis = devicePixelRatioF();
+    lage.bruchteilig = verhaeltnis != std::floor(verhaeltnis);
+    if (!d.maximized && isVisible() && !isMaximized()) lage.gerahmt = frameGeometry();
+    return lage;
 }
 
-QSizeF Fenster::noetig(bool mitRand) const {
-    const FormDesign& d = screen_.design();
-    if (!d.maximized) return QSizeF(designGroesse(1));
-    // The fixed controls as they stand; drawn smaller, with their top and left
-    // margin also on the bottom and right.
+// The fixed controls as they stand; their top and left margin counts from 0.
+QRectF Fenster::feste() const {
     double links = std::numeric_limits<double>::max(), oben = links, rechts = 0, unten = 0;
     for (const Control* c : Zugang::feste(screen_)) {
         const double l = Zugang::wert(c->Left), t = Zugang::wert(c->Top);
@@ -131,31 +135,7 @@ QSizeF Fenster::noetig(bool mitRand) const {
         unten = std::max(unten, t + Zugang::wert(c->Height));
     }
     if (rechts == 0 && unten == 0) return {};
-    if (!mitRand) links = oben = 0;
-    return QSizeF((rechts + links) / 15, (unten + oben) / 15);
-}
-
-QSizeF Fenster::frei() const {
-    if (screen_.design().maximized) return QSizeF(size());
-    QSize frei = EventLoop::aktuell().arbeitsflaeche(*this).size().shrunkBy(rahmen());
-    // At a fractional scale, window and frame are each rounded to device pixels.
-    const qreal verhaeltnis = devicePixelRatioF();
-    if (verhaeltnis != std::floor(verhaeltnis)) frei -= QSize(1, 1);
-    return QSizeF(frei);
-}
-
-// A window's frame is known once the desktop has framed it; before, the
-// largest frame seen so far stands in for it.
-QMargins Fenster::rahmen() const {
-    static QMargins groesster;
-    if (screen_.design().border == Rand::Keiner) return {};
-    if (isVisible() && windowHandle()) {
-        const QMargins m = windowHandle()->frameMargins();
-        groesster = QMargins(std::max(groesster.left(), m.left()), std::max(groesster.top(), m.top()),
-                             std::max(groesster.right(), m.right()), std::max(groesster.bottom(), m.bottom()));
-        if (!m.isNull()) return m;
-    }
-    return groesster;
+    return QRectF(QPointF(links, oben), QPointF(rechts, unten));
 }
 
 // A change of the screen the window is on, or of its work area, fits the

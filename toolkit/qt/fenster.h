@@ -12,6 +12,7 @@
 #include <QSizeF>
 #include <QWidget>
 
+#include "qt/zoom.h"
 #include "tk/design.h"
 
 namespace tk {
@@ -40,10 +41,9 @@ public:
     void verdecken(bool verdeckt);
     bool verdeckt() const { return verdeckt_; }
     // The zoom that fits the design into the space the window has (zoom.h).
-    double zoom() const { return zoom_; }
+    Zoom zoom() const { return zoom_; }
     const QFont& grundschrift() const { return grundschrift_; }
-    // Takes the zoom that fits now; a screen of fixed size that is shown also
-    // moves as little as needed to lie inside the work area.
+    // Takes the zoom and place that fit now (`einpassung`).
     void einpassen();
 
 protected:
@@ -57,16 +57,14 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    void zoomSetzen(double zoom);
-    QSize designGroesse(double zoom) const;  // the design client area at a zoom
-    QSizeF noetig(bool mitRand) const;  // see zoom.h
-    QSizeF frei() const;
-    QMargins rahmen() const;
+    void zoomSetzen(Zoom zoom);
+    Fensterlage lage() const;
+    QRectF feste() const;  // what the fixed controls span, in twips
     void bildschirmFolgen();
 
     Screen& screen_;
     bool verdeckt_ = false;
-    double zoom_ = 1;
+    Zoom zoom_;
     QFont grundschrift_;  // the design's font at a zoom of 1
     bool passeEin_ = false;
     QMargins rahmenBeimEinpassen_;  // the frame the last fit saw

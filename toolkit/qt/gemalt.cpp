@@ -158,7 +158,7 @@ QColor Gemalt::flaeche() const { return {}; }
 
 // The design's border width at the zoom, never thinner than one of the device's pixels.
 double Gemalt::strichbreite() {
-    return std::max(std::max(1, control_.design().borderWidth) * zoom(), 1 / devicePixelRatioF());
+    return std::max(std::max(1, control_.design().borderWidth) * zoom().faktor(), 1 / devicePixelRatioF());
 }
 
 void Gemalt::paintEvent(QPaintEvent*) {
@@ -311,17 +311,16 @@ void Figur::malen(QPainter& p) {
 void Strich::zeigen(Aspekt a) {
     Ansicht::zeigen(a);
     if (a == Aspekt::Geometrie) {
-        int zugabe = std::max(1, static_cast<int>(std::lround(control_.design().borderWidth * zoom())));
+        int zugabe = std::max(1, static_cast<int>(std::lround(control_.design().borderWidth * zoom().faktor())));
         resize(width() + zugabe, height() + zugabe);
     }
 }
 
 void Strich::malen(QPainter& p) {
     const Design& d = control_.design();
-    const double z = zoom();
-    auto punkt = [&](float x, float y) {
-        return QPointF((x - d.left) * z / 15.0 + 0.5, (y - d.top) * z / 15.0 + 0.5);
-    };
+    const Zoom z = zoom();
+    // The middle of the pixel the line starts and ends in.
+    auto punkt = [&](float x, float y) { return QPointF(z.genau(x - d.left) + 0.5, z.genau(y - d.top) + 0.5); };
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(farbe(d.border), strichbreite()));
     p.drawLine(punkt(d.x1, d.y1), punkt(d.x2, d.y2));

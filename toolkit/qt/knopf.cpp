@@ -87,7 +87,7 @@ void Knopf::paintEvent(QPaintEvent*) {
     p.setFont(font());
     p.save();
     const QRectF innen = designGroesse(p);
-    const double versatz = gedrueckt ? 1 / zoom() : 0;  // the caption sinks with the face
+    const double versatz = gedrueckt ? 1 / zoom().faktor() : 0;  // the caption sinks with the face
     p.drawText(innen.adjusted(3 + versatz, 3 + versatz, -3 + versatz, -3 + versatz),
                Qt::AlignCenter | Qt::TextWordWrap, text());
     p.restore();

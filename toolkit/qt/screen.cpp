@@ -60,12 +60,12 @@ void Screen::pruefeGeladen() const {
 
 float Screen::ScaleWidth() const {
     pruefeGeladen();
-    return pixelBreite_ >= 0 ? static_cast<float>(pixelBreite_ * 15.0 / zoom_) : design_.width;
+    return breite_ >= 0 ? breite_ : design_.width;
 }
 
 float Screen::ScaleHeight() const {
     pruefeGeladen();
-    return pixelHoehe_ >= 0 ? static_cast<float>(pixelHoehe_ * 15.0 / zoom_) : design_.height;
+    return hoehe_ >= 0 ? hoehe_ : design_.height;
 }
 
 detail::Fenster* Screen::laden() {
@@ -95,7 +95,7 @@ detail::Fenster* Screen::laden() {
         vorige = w;
     }
     for (Timer* t : timers_) t->zuruecksetzen();
-    pixelBreite_ = pixelHoehe_ = -1;
+    breite_ = hoehe_ = -1;
     geladen_ = true;
     Load();
     return fenster;
@@ -147,7 +147,7 @@ void Screen::unload() {
     detail::ausblenden(*fenster_);
     for (Control* c : controls_) c->ansicht_ = nullptr;
     fenster_ = nullptr;  // deleted by the show that loaded it
-    pixelBreite_ = pixelHoehe_ = -1;
+    breite_ = hoehe_ = -1;
     EventLoop::aktuell().modalBeendet(*this);
 }
 
@@ -173,13 +173,11 @@ void Screen::tasteEmpfangen(int keyCode) {
         }
 }
 
-void Screen::groesseEmpfangen(int pixelBreite, int pixelHoehe) {
+void Screen::groesseEmpfangen(float breite, float hoehe) {
     if (!geladen_ || !fenster_->isVisible()) return;
-    const double zoom = fenster_->zoom();
-    if (pixelBreite == pixelBreite_ && pixelHoehe == pixelHoehe_ && zoom == zoom_) return;
-    pixelBreite_ = pixelBreite;
-    pixelHoehe_ = pixelHoehe;
-    zoom_ = zoom;
+    if (breite == breite_ && hoehe == hoehe_) return;
+    breite_ = breite;
+    hoehe_ = hoehe;
     Resize();
     if (geladen_) detail::steuerelementeAusgeben(*this);
 }

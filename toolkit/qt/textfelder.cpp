@@ -158,7 +158,7 @@ void Mehrzeilig::zeigen(Aspekt a) {
     const QString text = alsZeilen(Zugang::wert(box_.Text));
     if (toPlainText() == text) return;
     setPlainText(text);
-    if (zoom() != 1) schriftSetzen();  // the size that keeps the new text's lines
+    if (!zoom().eins()) schriftSetzen();  // the size that keeps the new text's lines
 }
 
 // The box lays its text out itself, at its font and margin. Drawn smaller,
@@ -168,17 +168,17 @@ void Mehrzeilig::zeigen(Aspekt a) {
 // rounded, and its lines come out a little wider or narrower than the
 // design's, on Windows more than here.
 void Mehrzeilig::schriftSetzen() {
-    const double z = zoom();
-    document()->setDocumentMargin(rand_ * z);
-    if (z == 1) return Ansicht::schriftSetzen();
+    const Zoom z = zoom();
+    document()->setDocumentMargin(rand_ * z.faktor());
+    if (z.eins()) return Ansicht::schriftSetzen();
     const QFont design = designSchrift();
     const QString text = alsZeilen(Zugang::wert(box_.Text));
-    auto textbreite = [this](double zoom) {
-        return zoomPixel(Zugang::wert(control_.Width), zoom) - 2 * frameWidth() - 2 * rand_ * zoom;
+    auto textbreite = [this](Zoom zoom) {
+        return zoom.pixel(Zugang::wert(control_.Width)) - 2 * frameWidth() - 2 * rand_ * zoom.faktor();
     };
-    const std::vector<int> soll = zeilenzahlen(text, design, textbreite(1), wordWrapMode());
+    const std::vector<int> soll = zeilenzahlen(text, design, textbreite(Zoom()), wordWrapMode());
     const double pixel = design.pixelSize() > 0 ? design.pixelSize() : design.pointSizeF() * logicalDpiY() / 72.0;
-    const int hoechstens = std::max(1, static_cast<int>(std::floor(pixel * z)));
+    const int hoechstens = std::max(1, static_cast<int>(std::floor(pixel * z.faktor())));
     QFont f = design;
     f.setPixelSize(hoechstens);
     for (int groesse = hoechstens; groesse >= std::max(1, hoechstens * 2 / 3); --groesse) {

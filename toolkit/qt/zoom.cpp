@@ -9,23 +9,54 @@
 
 namespace tk::detail {
 
-double passenderZoom(QSizeF noetig, QSizeF frei) {
-    if (frei.width() <= 0 || frei.height() <= 0) return 1;
+int Zoom::pixel(double twips) const { return static_cast<int>(std::lround(genau(twips))); }
+
+QSize Zoom::pixel(QSizeF twips) const { return QSize(pixel(twips.width()), pixel(twips.height())); }
+
+QFont Zoom::schrift(QFont schrift) const {
+    if (eins()) return schrift;
+    if (schrift.pointSizeF() > 0)
+        schrift.setPointSizeF(schrift.pointSizeF() * faktor_);
+    else if (schrift.pixelSize() > 0)
+        schrift.setPixelSize(std::max(1, static_cast<int>(std::lround(schrift.pixelSize() * faktor_))));
+    return schrift;
+}
+
+namespace {
+// The largest factor up to 1 at which `noetig` fits into `frei`.
+double passend(QSizeF noetig, QSizeF frei) {
     double zoom = 1;
     if (noetig.width() > frei.width()) zoom = frei.width() / noetig.width();
     if (noetig.height() > frei.height()) zoom = std::min(zoom, frei.height() / noetig.height());
     return zoom;
 }
+}  // namespace
 
-int zoomPixel(double twips, double zoom) { return static_cast<int>(std::lround(twips * zoom / 15.0)); }
-
-QFont gezoomt(QFont schrift, double zoom) {
-    if (zoom == 1) return schrift;
-    if (schrift.pointSizeF() > 0)
-        schrift.setPointSizeF(schrift.pointSizeF() * zoom);
-    else if (schrift.pixelSize() > 0)
-        schrift.setPixelSize(std::max(1, static_cast<int>(std::lround(schrift.pixelSize() * zoom))));
-    return schrift;
+Einpassung einpassung(const Fensterlage& lage) {
+    QSizeF frei(lage.client);
+    QSizeF noetig = lage.design / TwipsJePixel, mitRand = noetig;
+    if (lage.maximiert) {
+        const QRectF& f = lage.feste;
+        noetig = QSizeF(f.right(), f.bottom()) / TwipsJePixel;
+        mitRand = QSizeF(f.right() + f.left(), f.bottom() + f.top()) / TwipsJePixel;
+    } else {
+        QSize platz = lage.arbeitsflaeche.size().shrunkBy(lage.rahmen);
+        if (lage.bruchteilig) platz -= QSize(1, 1);
+        frei = QSizeF(platz);
+    }
+    Einpassung ergebnis;
+    if (frei.width() > 0 && frei.height() > 0) {
+        double zoom = passend(noetig, frei);
+        if (zoom < 1 && frei.width() > 1 && frei.height() > 1) zoom = passend(mitRand, frei - QSizeF(1, 1));
+        ergebnis.zoom = Zoom(zoom);
+    }
+    if (lage.gerahmt) {
+        const QSize client = ergebnis.zoom == lage.zoom ? lage.client : ergebnis.zoom.pixel(lage.design);
+        const QRect jetzt = *lage.gerahmt;
+        const QRect ziel = hineingelegt(QRect(jetzt.topLeft(), jetzt.size() - lage.client + client), lage.arbeitsflaeche);
+        if (ziel.topLeft() != jetzt.topLeft()) ergebnis.nach = ziel.topLeft();
+    }
+    return ergebnis;
 }
 
 QRect hineingelegt(QRect rahmen, const QRect& frei) {

@@ -3,27 +3,70 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The zoom: a screen whose design does not fit the space it has is drawn
-// smaller by one factor, the largest that fits; the game keeps counting in
-// twips. What must fit, and when: docs/architecture.md, section 2.
+// The zoom and the fit that chooses it. What must fit, and when:
+// docs/architecture.md, section 2.
 #include "../innen.h"
 
 #include <QFont>
 #include <QMargins>
 #include <QRect>
 #include <QSizeF>
+#include <optional>
 
 namespace tk::detail {
 
-// The largest factor up to 1 at which `noetig` fits into `frei`; 1 where
-// there is no room at all, as in a screen that is being taken away.
-double passenderZoom(QSizeF noetig, QSizeF frei);
+// The design counts in twips, 15 to a pixel at a zoom of 1.
+inline constexpr double TwipsJePixel = 15;
 
-// Design units to pixels at a zoom.
-int zoomPixel(double twips, double zoom);
+// The factor a screen is drawn smaller by, and the one rule that turns its
+// twips into whole pixels: each number to the nearest.
+class Zoom {
+public:
+    constexpr Zoom() = default;
+    explicit constexpr Zoom(double faktor) : faktor_(faktor) {}
+    constexpr double faktor() const { return faktor_; }
+    constexpr bool eins() const { return faktor_ == 1; }
+    constexpr bool operator==(const Zoom&) const = default;
 
-// The font at the zoom; at 1 unchanged.
-QFont gezoomt(QFont schrift, double zoom);
+    // Twips to pixels, unrounded: where a line or a caption is painted.
+    constexpr double genau(double twips) const { return twips * faktor_ / TwipsJePixel; }
+    int pixel(double twips) const;
+    QSize pixel(QSizeF twips) const;
+    // Pixels back to twips: the client area as the game counts it.
+    constexpr double twips(double pixel) const { return pixel * TwipsJePixel / faktor_; }
+    // The font at the zoom; at 1 unchanged.
+    QFont schrift(QFont schrift) const;
+
+private:
+    double faktor_ = 1;
+};
+
+// What the fit of a screen's window looks at.
+struct Fensterlage {
+    Zoom zoom{};             // drawn at now
+    bool maximiert = false;
+    QSizeF design{};         // twips: the design's client area
+    QRectF feste{};          // twips: what a maximized screen's fixed controls span
+    QSize client{};          // the client area now
+    QRect arbeitsflaeche{};  // of the monitor that shows the owner
+    QMargins rahmen{};       // the desktop's frame, or the one expected
+    bool bruchteilig = false;  // a fractional scale rounds window and frame each to device pixels
+    std::optional<QRect> gerahmt{};  // a shown window of fixed size that may move: its frame now
+};
+
+struct Einpassung {
+    Zoom zoom{};
+    std::optional<QPoint> nach{};  // where the frame's top left corner goes, if it moves
+};
+
+// The largest zoom up to 1 at which the screen fits: a screen of fixed size
+// its design client area into the work area without the frame, a maximized
+// one its fixed controls into its client area, with their top and left margin
+// also on the bottom and right and a pixel for the rounding of each control's
+// place and size once drawn smaller. 1 where there is no room at all, as in a
+// screen being taken away. A shown window of fixed size moves as little as
+// needed to lie inside the work area; where it is larger, its top left corner.
+Einpassung einpassung(const Fensterlage& lage);
 
 // `rahmen` moved as little as possible to lie inside `frei`; where it is
 // larger, its top left corner lies inside.

@@ -59,7 +59,7 @@ struct Zugang {
     static void geklickt(Control& c) { c.geklickt(); }
     static void textVomWidget(TextBox& box, const std::string& text) { box.textVomWidget(text); }
     static void tasteEmpfangen(Screen& s, int keyCode) { s.tasteEmpfangen(keyCode); }
-    static void groesseEmpfangen(Screen& s, int breite, int hoehe) { s.groesseEmpfangen(breite, hoehe); }
+    static void groesseEmpfangen(Screen& s, float breite, float hoehe) { s.groesseEmpfangen(breite, hoehe); }
     static void schliessenEmpfangen(Screen& s) { s.schliessenEmpfangen(); }
 };
 

@@ -68,7 +68,7 @@ private:
     // that it takes the player's clicks and keys.
     bool vorne() const;
     void tasteEmpfangen(int keyCode);
-    void groesseEmpfangen(int pixelBreite, int pixelHoehe);
+    void groesseEmpfangen(float breite, float hoehe);  // the client area in twips
     void schliessenEmpfangen();  // the close box or the window manager
 
     FormDesign design_;
@@ -78,8 +78,7 @@ private:
     std::vector<Timer*> timers_;
     detail::Fenster* fenster_ = nullptr;
     bool geladen_ = false;
-    int pixelBreite_ = -1, pixelHoehe_ = -1;
-    double zoom_ = 1;  // the window's when its size was last told
+    float breite_ = -1, hoehe_ = -1;  // the client area last told, in twips
 };
 
 // A modal message box with one OK button; returns when OK has been pressed.
