@@ -4,11 +4,13 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Two monitors side by side: one X screen of 3286 x 1080 split by xrandr into
-# 1920 x 1080 and 1366 x 768 (RandR monitors, as a desktop with two displays
-# has them). The start page is moved to the other monitor between games, as a
-# player drags it; every screen it opens must open on its monitor: the monster
-# choice and the list inside it, the field and the shop filling it.
+# Two monitors side by side: one X screen of 2944 x 1080 split by xrandr into
+# 1920 x 1080 and a small 1024 x 600 (RandR monitors, as a desktop with two
+# displays has them). The start page is moved to the other monitor between
+# games, as a player drags it; every screen it opens must open on its monitor:
+# the monster choice, the instructions and the list inside it with their frames
+# (the instructions drawn smaller to fit the small one), the field and the shop
+# filling it.
 #
 #   bash tests/spielerwelt/monitore.sh build/kringlospiel [--openbox]
 set -euo pipefail
@@ -24,10 +26,10 @@ befehle_da "${befehle[@]}"
 spielplatz monitore "$programm"
 
 # Each monitor as "x y w h"; the first is the primary one, where Qt opens new windows.
-declare -A monitor=([links]="0 0 1920 1080" [rechts]="1920 0 1366 768")
+declare -A monitor=([links]="0 0 1920 1080" [rechts]="1920 0 1024 600")
 zwei_monitore() {
   xrandr --setmonitor links 1920/508x1080/286+0+0 none
-  xrandr --setmonitor rechts 1366/361x768/203+1920+0 none
+  xrandr --setmonitor rechts 1024/271x600/159+1920+0 none
   xrandr --listmonitors | grep -q rechts || fehler "xrandr made no second monitor"
 }
 
@@ -62,9 +64,15 @@ startseite_nach() {
 
 # A game from the start page on monitor $1: every screen it opens lies there.
 runde() {
-  schritt "the start page on monitor $1: monster choice, field, shop and list open there"
+  schritt "the start page on monitor $1: monster choice, instructions, field, shop and list open there"
   startseite_nach "$1"
-  local wahl feld kiosk liste
+  local wahl anleitung feld kiosk liste
+  klick_auf "$startseite" Anleitung
+  warte 10 sichtbar Anleitung || fehler "the instructions did not open"
+  anleitung=$(fenster Anleitung)
+  auf_monitor "$anleitung" "the instructions" "$1" drauf
+  klick_auf Anleitung "Zur Startseite"
+  warte 10 weg Anleitung || fehler "\"Zur Startseite\" did not close the instructions"
   wahl=$(monsterwahl_oeffnen)
   auf_monitor "$wahl" "the monster choice" "$1" drauf
   klick_auf Monsterauswahl monster0.svg
@@ -88,7 +96,7 @@ runde() {
 }
 
 schritt "two monitors on one Xvfb screen${mit_openbox:+ under openbox}"
-xvfb_groesse=3286x1080
+xvfb_groesse=2944x1080
 auf_dem_desktop=zwei_monitore
 spiel_starten C.UTF-8
 start=$(startseite_fenster)

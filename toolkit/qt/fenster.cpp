@@ -186,16 +186,24 @@ void Fenster::resizeEvent(QResizeEvent* e) {
 void Fenster::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
     lageGeaendert();
-    // Framed now: the frame may need a smaller zoom or another place. A move of
-    // the player's own is left as it is.
-    if (windowHandle() && windowHandle()->frameMargins() != rahmenBeimEinpassen_) einpassen();
+    rahmenPruefen();
     if (isVisible()) steuerelementeAusgeben(screen_);
 }
 
 void Fenster::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange) lageGeaendert();
-    if (e->type() == QEvent::ActivationChange && isVisible()) steuerelementeAusgeben(screen_);
+    if (e->type() == QEvent::ActivationChange) {
+        rahmenPruefen();
+        if (isVisible()) steuerelementeAusgeben(screen_);
+    }
+}
+
+// Framed now, the frame may need a smaller zoom or another place. A manager
+// that keeps the client where the program put it frames it without a move,
+// and activates it then. A move of the player's own is left as it is.
+void Fenster::rahmenPruefen() {
+    if (windowHandle() && windowHandle()->frameMargins() != rahmenBeimEinpassen_) einpassen();
 }
 
 void Fenster::verdecken(bool verdeckt) {

@@ -61,6 +61,7 @@ private:
     Fensterlage lage() const;
     QRectF feste() const;  // what the fixed controls span, in twips
     void bildschirmFolgen();
+    void rahmenPruefen();  // einpassen() again where the desktop's frame has changed
 
     Screen& screen_;
     bool verdeckt_ = false;
