@@ -20,17 +20,10 @@ set -euo pipefail
 if [ -z "${KRINGLO_SITZUNGSBUS:-}" ]; then
   exec env KRINGLO_SITZUNGSBUS=1 dbus-run-session -- bash "$0" "$@"
 fi
-programm=$(realpath "$1")
-shift
-mit_openbox=
-[ "${1:-}" = --openbox ] && mit_openbox=1
 hier=$(dirname "$(realpath "$0")")
 source "$hier/../x11.sh"
-befehle_da Xvfb xdotool import convert xprop xwininfo xdpyinfo dbus-run-session
-[ -n "$mit_openbox" ] && befehle_da openbox
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fehler "python3-pyatspi is missing (bash tools/pakete.sh testen installs it)"
-
-spielplatz bildschirmleser "$programm"
+spieltest bildschirmleser Xvfb xdotool import convert xprop xwininfo xdpyinfo dbus-run-session --openbox openbox -- "$@"
 atspi() { /usr/bin/python3 "$hier/atspi.py" "$1"; }
 # "role<TAB>name", as the screen reader reads it.
 rn() { printf '%s\t%s' "$1" "$2"; }

@@ -4,6 +4,33 @@
 
 # The program's own copy in a directory of its own, started on a desktop, and left.
 
+# The start of a script run as "SCRIPT PROGRAM [--openbox]":
+#   spieltest NAME COMMAND... [--openbox COMMAND...] -- "$@"
+# checks for the commands the test needs, and for those after --openbox too
+# where it runs under openbox, then makes its playground (spielplatz) for the
+# program. Sets programm and mit_openbox.
+spieltest() {
+  local name=$1 befehle=() openbox_befehle=() nach_openbox=
+  shift
+  while [ "$1" != -- ]; do
+    case $1 in
+      --openbox) nach_openbox=1 ;;
+      *) if [ -n "$nach_openbox" ]; then openbox_befehle+=("$1"); else befehle+=("$1"); fi ;;
+    esac
+    shift
+  done
+  shift
+  programm=$(realpath "$1")
+  mit_openbox=
+  case ${2:-} in
+    --openbox) mit_openbox=1 befehle+=("${openbox_befehle[@]}") ;;
+    "") ;;
+    *) echo "FAILED: unknown option $2"; exit 1 ;;
+  esac
+  befehle_da "${befehle[@]}"
+  spielplatz "$name" "$programm"
+}
+
 # A fresh directory $tmp for one run, named after $1, with its own copy of the
 # program $2 (if any) in $tmp/spiel, so no real highscore file is ever touched. On exit
 # everything started here ends and $tmp goes. Where $2 is the Windows program

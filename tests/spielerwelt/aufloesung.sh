@@ -13,20 +13,13 @@
 #   bash tests/spielerwelt/aufloesung.sh build/kringlospiel [--openbox]
 set -euo pipefail
 
-programm=$(realpath "$1")
-mit_openbox=
-[ "${2:-}" = --openbox ] && mit_openbox=1
-mit_xorg=1
-hier=$(dirname "$(realpath "$0")")
 if [ "$(id -u)" -ne 0 ]; then
   echo "SKIPPED: Xorg takes a config of its own only from root"
   exit 77
 fi
-befehle=(Xorg xrandr xdotool import convert xprop xwininfo xdpyinfo)
-[ -n "$mit_openbox" ] && befehle+=(openbox)
-source "$hier/../x11.sh"
-befehle_da "${befehle[@]}"
-spielplatz aufloesung "$programm"
+mit_xorg=1
+source "$(dirname "$(realpath "$0")")/../x11.sh"
+spieltest aufloesung Xorg xrandr xdotool import convert xprop xwininfo xdpyinfo --openbox openbox -- "$@"
 
 schritt "starting the game on Xorg${mit_openbox:+ and openbox}"
 spiel_starten C.UTF-8

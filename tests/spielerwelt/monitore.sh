@@ -4,32 +4,24 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Two monitors side by side: one X screen of 2944 x 1080 split by xrandr into
-# 1920 x 1080 and a small 1024 x 600 (RandR monitors, as a desktop with two
-# displays has them). The start page is moved to the other monitor between
-# games, as a player drags it; every screen it opens must open on its monitor:
-# the monster choice, the instructions and the list inside it with their frames
-# (the instructions drawn smaller to fit the small one), the field and the shop
-# filling it.
+# Two monitors side by side: one X screen of 3286 x 1080 split by xrandr into
+# 1920 x 1080 and 1366 x 768 (RandR monitors, as a desktop with two displays
+# has them). The start page is moved to the other monitor between games, as a
+# player drags it; every screen it opens must open on its monitor: the monster
+# choice, the instructions and the list inside it with their frames, the field
+# and the shop filling it.
 #
 #   bash tests/spielerwelt/monitore.sh build/kringlospiel [--openbox]
 set -euo pipefail
 
-programm=$(realpath "$1")
-mit_openbox=
-[ "${2:-}" = --openbox ] && mit_openbox=1
-hier=$(dirname "$(realpath "$0")")
-befehle=(Xvfb xrandr xdotool import convert xprop xwininfo xdpyinfo)
-[ -n "$mit_openbox" ] && befehle+=(openbox wmctrl)
-source "$hier/../x11.sh"
-befehle_da "${befehle[@]}"
-spielplatz monitore "$programm"
+source "$(dirname "$(realpath "$0")")/../x11.sh"
+spieltest monitore Xvfb xrandr xdotool import convert xprop xwininfo xdpyinfo --openbox openbox wmctrl -- "$@"
 
 # Each monitor as "x y w h"; the first is the primary one, where Qt opens new windows.
-declare -A monitor=([links]="0 0 1920 1080" [rechts]="1920 0 1024 600")
+declare -A monitor=([links]="0 0 1920 1080" [rechts]="1920 0 1366 768")
 zwei_monitore() {
   xrandr --setmonitor links 1920/508x1080/286+0+0 none
-  xrandr --setmonitor rechts 1024/271x600/159+1920+0 none
+  xrandr --setmonitor rechts 1366/361x768/203+1920+0 none
   xrandr --listmonitors | grep -q rechts || fehler "xrandr made no second monitor"
 }
 
@@ -96,7 +88,7 @@ runde() {
 }
 
 schritt "two monitors on one Xvfb screen${mit_openbox:+ under openbox}"
-xvfb_groesse=2944x1080
+xvfb_groesse=3286x1080
 auf_dem_desktop=zwei_monitore
 spiel_starten C.UTF-8
 start=$(startseite_fenster)

@@ -12,16 +12,10 @@
 #   bash tests/spielerwelt/sperre.sh build/kringlospiel [--openbox]
 set -euo pipefail
 
-programm=$(realpath "$1")
-mit_openbox=
-[ "${2:-}" = --openbox ] && mit_openbox=1
 hier=$(dirname "$(realpath "$0")")
-befehle=(Xvfb xdotool import convert xprop xwininfo xdpyinfo perl)
-[ -n "$mit_openbox" ] && befehle+=(openbox)
 source "$hier/../x11.sh"
 source "$hier/../pruefstand/sieg.sh"
-befehle_da "${befehle[@]}"
-spielplatz sperre "$programm"
+spieltest sperre Xvfb xdotool import convert xprop xwininfo xdpyinfo perl --openbox openbox -- "$@"
 xvfb_groesse=3200x1600 xvfb_bildspeicher=1
 printf 'Kira\r\n 2700\r\n' >"$tmp/spiel/highscore.txt"
 cp -p "$tmp/spiel/highscore.txt" "$tmp/tabelle.txt"

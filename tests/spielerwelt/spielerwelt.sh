@@ -13,15 +13,8 @@
 #   bash tests/spielerwelt/spielerwelt.sh build/kringlospiel [--openbox]
 set -euo pipefail
 
-programm=$(realpath "$1")
-mit_openbox=
-[ "${2:-}" = --openbox ] && mit_openbox=1
-hier=$(dirname "$(realpath "$0")")
-befehle=(Xvfb xdotool import convert xprop xwininfo xdpyinfo)
-[ -n "$mit_openbox" ] && befehle+=(openbox)
-source "$hier/../x11.sh"
-befehle_da "${befehle[@]}"
-spielplatz spielerwelt "$programm"
+source "$(dirname "$(realpath "$0")")/../x11.sh"
+spieltest spielerwelt Xvfb xdotool import convert xprop xwininfo xdpyinfo --openbox openbox -- "$@"
 
 schritt "starting the game under Xvfb${mit_openbox:+ and openbox}"
 spiel_starten C.UTF-8

@@ -16,16 +16,9 @@
 # shows around it again and holds its picture.
 set -euo pipefail
 
-programm=$(realpath "$1")
 farbfolge=$(realpath "$2")
-mit_openbox=
-[ "${3:-}" = --openbox ] && mit_openbox=1
-hier=$(dirname "$(realpath "$0")")
-befehle=(Xvfb xdotool import convert compare xprop xwininfo xdpyinfo)
-[ -n "$mit_openbox" ] && befehle+=(openbox)
-source "$hier/../x11.sh"
-befehle_da "${befehle[@]}"
-spielplatz verdeckt "$programm"
+source "$(dirname "$(realpath "$0")")/../x11.sh"
+spieltest verdeckt Xvfb xdotool import convert compare xprop xwininfo xdpyinfo --openbox openbox -- "$1" "${3:-}"
 
 schritt "starting the game under Xvfb${mit_openbox:+ and openbox}"
 spiel_starten C.UTF-8

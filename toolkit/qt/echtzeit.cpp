@@ -63,13 +63,15 @@ void EchteZeit::fensterZeigen(QWidget& fenster, bool maximiert, bool zentriert) 
     QRect frei = arbeitsflaeche(fenster);
     // Qt opens a new window on the primary screen: it belongs on its owner's,
     // whose size and scale it is fitted to. A manager maximizes a window onto
-    // the monitor it stands on and keeps one where it is put, so it is put in
-    // the middle of the owner's work area first, where its frame has room.
+    // the monitor it stands on and keeps one where it is put, frame round it,
+    // so it is put in the middle of the owner's work area first with room for
+    // the frame it is expected to get.
     if (QScreen* bisher = fenster.screen(); bildschirm && bisher && bisher != bildschirm) {
         fenster.setScreen(bildschirm);
-        QRect mitte(QPoint(), fenster.size());
+        const QMargins erwartet = fenster.windowFlags() & Qt::FramelessWindowHint ? QMargins() : rahmen({});
+        QRect mitte(QPoint(), fenster.size().grownBy(erwartet));
         mitte.moveCenter(frei.center());
-        fenster.move(detail::hineingelegt(mitte, frei).topLeft());
+        fenster.move(detail::hineingelegt(mitte, frei).topLeft() + QPoint(erwartet.left(), erwartet.top()));
     }
     // The design size at the design place is what a window manager restores a
     // maximized screen to. A move before the window exists places its frame, so
