@@ -38,7 +38,6 @@ std::string regeln() {
 class AnleitungTest : public SpielTest {
 protected:
     Anleitung& anleitung() { return program->anleitung; }
-    Startseite& start() { return program->startseite; }
 };
 
 }  // namespace

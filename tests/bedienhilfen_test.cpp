@@ -39,10 +39,7 @@ Gefunden gefunden(const QObject* o) {
 
 Gefunden gefunden(const tk::Control& c) { return gefunden(Zugang::widget(c)); }
 
-class BedienhilfenTest : public SpielTest {
-protected:
-    Startseite& start() { return program->startseite; }
-};
+class BedienhilfenTest : public SpielTest {};
 
 }  // namespace
 

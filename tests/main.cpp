@@ -117,6 +117,14 @@ void SpielTest::spielStarten(std::function<void()> imSpiel, const std::string& n
     EXPECT_TRUE(*gespielt) << "\"Spiel Beginnen!\" started no game";
 }
 
+void SpielTest::aufDerStartseite(std::function<void()> spielzug) {
+    zeit().wenn(start(), [this, spielzug = std::move(spielzug)] {
+        spielzug();
+        start().unload();  // where the play has not left it already
+    });
+    start().showModal();
+}
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // The offscreen platform has no window manager to raise a window or take its size hints.

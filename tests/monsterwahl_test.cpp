@@ -18,7 +18,6 @@ const char* const Namen[5] = {"Redieon, der Königs-Raptor", "Gravkav, der Keule
 class MonsterwahlTest : public SpielTest {
 protected:
     Monsterwahl& wahl() { return program->monsterwahl; }
-    Startseite& start() { return program->startseite; }
 
     // Opens the choice from the start page and plays `spielzug` on it.
     void waehlen(std::function<void()> spielzug) {
@@ -29,14 +28,6 @@ protected:
         });
         ASSERT_TRUE(klick(start().monsterauswahl));
         EXPECT_TRUE(*gezeigt) << "\"Monsterauswahl\" did not open the choice";
-    }
-
-    void aufDerStartseite(std::function<void()> spielzug) {
-        zeit().wenn(start(), [this, spielzug] {
-            spielzug();
-            start().unload();
-        });
-        start().showModal();
     }
 
     std::vector<int> sichtbareRahmen() {

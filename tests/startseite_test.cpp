@@ -16,8 +16,6 @@ const std::string KeinMonsterPrompt = "Bitte suchen Sie sich ein Monster in 'Mon
 
 class StartseiteTest : public SpielTest {
 protected:
-    Startseite& start() { return program->startseite; }
-
     // Takes monster i on the choice screen, as a player does.
     void monsterNehmen(int i) {
         zeit().wenn(program->monsterwahl, [this, i] {

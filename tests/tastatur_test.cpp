@@ -24,17 +24,6 @@ constexpr int Tab = 9;
 
 class TastaturTest : public SpielTest {
 protected:
-    Startseite& start() { return program->startseite; }
-
-    // Runs `spielzug` on the shown start page, then leaves the program.
-    void aufDerStartseite(std::function<void()> spielzug) {
-        zeit().wenn(start(), [this, spielzug] {
-            spielzug();
-            if (start().geladen()) start().unload();
-        });
-        start().showModal();
-    }
-
     // Runs `spielzug` on `screen`, opened from the start page where it is another one.
     void auf(tk::Screen& screen, std::function<void()> spielzug) {
         if (&screen == &start()) return aufDerStartseite(spielzug);

@@ -76,6 +76,9 @@ protected:
     // running after it is left with Escape, and then the start page goes.
     void spielStarten(std::function<void()> imSpiel, const std::string& name = "Anna",
                       const std::string& monster = "monster0.svg");
+    Startseite& start() { return program->startseite; }
+    // Runs `spielzug` on the shown start page, then leaves the program.
+    void aufDerStartseite(std::function<void()> spielzug);
 
     TempVerzeichnis verzeichnis;
     std::unique_ptr<Program> program;

@@ -59,10 +59,7 @@ void liegtAufDemSchirm(const tk::Screen& screen, const Flaeche& f, std::vector<c
     }
 }
 
-class ZoomTest : public SpielTest, public ::testing::WithParamInterface<Flaeche> {
-protected:
-    Startseite& start() { return program->startseite; }
-};
+class ZoomTest : public SpielTest, public ::testing::WithParamInterface<Flaeche> {};
 
 }  // namespace
 
