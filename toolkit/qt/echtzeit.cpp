@@ -68,7 +68,7 @@ void EchteZeit::fensterZeigen(QWidget& fenster, bool maximiert, bool zentriert) 
     // the frame it is expected to get.
     if (QScreen* bisher = fenster.screen(); bildschirm && bisher && bisher != bildschirm) {
         fenster.setScreen(bildschirm);
-        const QMargins erwartet = fenster.windowFlags() & Qt::FramelessWindowHint ? QMargins() : rahmen({});
+        const QMargins erwartet = rahmen(fenster);  // not shown yet: the one expected
         QRect mitte(QPoint(), fenster.size().grownBy(erwartet));
         mitte.moveCenter(frei.center());
         fenster.move(detail::hineingelegt(mitte, frei).topLeft() + QPoint(erwartet.left(), erwartet.top()));

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cassert>
 
@@ -26,7 +28,10 @@ EventLoop& EventLoop::aktuell() {
 
 void EventLoop::installieren(EventLoop* loop) { installiert = loop; }
 
-QMargins EventLoop::rahmen(QMargins eigener) {
+QMargins EventLoop::rahmen(const QWidget& fenster) {
+    if (fenster.windowFlags() & Qt::FramelessWindowHint) return {};
+    const QWindow* w = fenster.windowHandle();
+    const QMargins eigener = fenster.isVisible() && w ? w->frameMargins() : QMargins();
     const QMargins& g = groessterRahmen_;
     groessterRahmen_ = QMargins(std::max(g.left(), eigener.left()), std::max(g.top(), eigener.top()),
                                 std::max(g.right(), eigener.right()), std::max(g.bottom(), eigener.bottom()));

@@ -64,9 +64,9 @@ public:
     virtual void fensterZeigen(QWidget& fenster, bool maximiert, bool zentriert) = 0;
     // The work area of the screen that shows the window's owner, else the window.
     virtual QRect arbeitsflaeche(const QWidget& fenster) const = 0;
-    // A window's frame: `eigener`, the desktop's once it has framed the window;
-    // before that, the largest it has given a window so far.
-    QMargins rahmen(QMargins eigener);
+    // A window's frame: none where it has none; the desktop's once it has framed
+    // the shown window; before that, the largest it has given a window so far.
+    QMargins rahmen(const QWidget& fenster);
 
 protected:
     virtual double uhr() const = 0;

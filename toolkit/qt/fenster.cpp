@@ -115,9 +115,7 @@ Fensterlage Fenster::lage() const {
                      .feste = d.maximized ? feste() : QRectF(),
                      .client = size(),
                      .arbeitsflaeche = EventLoop::aktuell().arbeitsflaeche(*this)};
-    if (!d.maximized && d.border != Rand::Keiner)
-        lage.rahmen = EventLoop::aktuell().rahmen(isVisible() && windowHandle() ? windowHandle()->frameMargins()
-                                                                                  : QMargins());
+    if (!d.maximized) lage.rahmen = EventLoop::aktuell().rahmen(*this);
     const qreal verhaeltnis = devicePixelRatioF();
     lage.bruchteilig = verhaeltnis != std::floor(verhaeltnis);
     if (!d.maximized && isVisible() && !isMaximized()) lage.gerahmt = frameGeometry();
