@@ -15,7 +15,7 @@ trap stufen_zeigen EXIT
 
 stufe "sanitizer build" cmake --preset sanitizer
 stufe "sanitizer build" cmake --build --preset sanitizer -j"$(nproc)"
-san=(env QT_QPA_PLATFORM=offscreen LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
+san=(bash tests/eigene_orte.sh env QT_QPA_PLATFORM=offscreen LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
      ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp)
 mkdir -p build-san/fuzz/korpus build-san/fuzz/funde

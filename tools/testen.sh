@@ -38,7 +38,7 @@ stufe "build" cmake --build --preset linux -j"$(nproc)"
 # core as they mostly wait on the levels' clock, and the other tests run beside them.
 stufe "tests" ctest --preset linux -j$((2 * $(nproc)))
 # The unit tests once more on a German desktop (decimal comma in the C library).
-stufe "tests de_DE" env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen build/kringlotests --gtest_brief=1
+stufe "tests de_DE" bash tests/eigene_orte.sh env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen build/kringlotests --gtest_brief=1
 
 # The same tests under the sanitizers, and a minute's fuzzing (tools/sanitizer.sh): they
 # need neither a display nor real time, so they run at a lower priority beside the

@@ -68,11 +68,11 @@ if(KRINGLO_WINE_TESTS)
   add_executable(windowstests ${PROJECT_SOURCE_DIR}/tests/windows/datei_test.cpp)
   target_link_libraries(windowstests PRIVATE toolkit Qt6::Core gtest)
   set(wine ${PROJECT_SOURCE_DIR}/tests/wine)
-  add_test(NAME windows_datei COMMAND bash ${wine}/einzeln.sh ${ordner} $<TARGET_FILE:windowstests>)
-  add_test(NAME wine_e2e COMMAND bash ${PROJECT_SOURCE_DIR}/tests/e2e/e2e.sh ${ordner} --openbox)
-  add_test(NAME wine_sieg COMMAND bash ${wine}/sieg.sh ${ordner})
-  add_test(NAME wine_tastatur COMMAND bash ${wine}/tastatur.sh ${ordner})
-  add_test(NAME wine_sieg_installiert COMMAND bash ${wine}/sieg.sh ${ordner} ${installer})
+  add_test(NAME windows_datei COMMAND ${KRINGLO_EIGENE_ORTE} bash ${wine}/einzeln.sh ${ordner} $<TARGET_FILE:windowstests>)
+  add_test(NAME wine_e2e COMMAND ${KRINGLO_EIGENE_ORTE} bash ${PROJECT_SOURCE_DIR}/tests/e2e/e2e.sh ${ordner} --openbox)
+  add_test(NAME wine_sieg COMMAND ${KRINGLO_EIGENE_ORTE} bash ${wine}/sieg.sh ${ordner})
+  add_test(NAME wine_tastatur COMMAND ${KRINGLO_EIGENE_ORTE} bash ${wine}/tastatur.sh ${ordner})
+  add_test(NAME wine_sieg_installiert COMMAND ${KRINGLO_EIGENE_ORTE} bash ${wine}/sieg.sh ${ordner} ${installer})
   # An older build to upgrade from: the same folder under a lower version.
   set(aelter ${CMAKE_BINARY_DIR}/aelter/kringlospiel-0.9-windows-x64-setup.exe)
   add_custom_command(
@@ -85,26 +85,26 @@ if(KRINGLO_WINE_TESTS)
     DEPENDS ${installer}
     VERBATIM)
   add_custom_target(windows_aelter ALL DEPENDS ${aelter})
-  add_test(NAME wine_installer COMMAND bash ${wine}/installer.sh ${installer} ${aelter})
+  add_test(NAME wine_installer COMMAND ${KRINGLO_EIGENE_ORTE} bash ${wine}/installer.sh ${installer} ${aelter})
   # Windows' 125 % and 150 % on a laptop's screen, under openbox and in Wine's own
   # desktop: every screen fits and plays.
   set(kleine_schirme ${PROJECT_SOURCE_DIR}/tests/spielerwelt/kleine_schirme.sh)
-  add_test(NAME wine_kleine_schirme_120 COMMAND bash ${kleine_schirme} ${ordner} 1366x768 1 --dpi 120)
-  add_test(NAME wine_kleine_schirme_144 COMMAND bash ${kleine_schirme} ${ordner} 1366x768 1 --dpi 144)
-  add_test(NAME wine_kleine_schirme_desktop COMMAND bash ${kleine_schirme} ${ordner} 1366x768 1 --dpi 144 --desktop)
+  add_test(NAME wine_kleine_schirme_120 COMMAND ${KRINGLO_EIGENE_ORTE} bash ${kleine_schirme} ${ordner} 1366x768 1 --dpi 120)
+  add_test(NAME wine_kleine_schirme_144 COMMAND ${KRINGLO_EIGENE_ORTE} bash ${kleine_schirme} ${ordner} 1366x768 1 --dpi 144)
+  add_test(NAME wine_kleine_schirme_desktop COMMAND ${KRINGLO_EIGENE_ORTE} bash ${kleine_schirme} ${ordner} 1366x768 1 --dpi 144 --desktop)
   set_tests_properties(windows_datei wine_e2e wine_sieg wine_sieg_installiert wine_tastatur wine_installer
                        wine_kleine_schirme_120 wine_kleine_schirme_144 wine_kleine_schirme_desktop PROPERTIES LABELS wine TIMEOUT 400)
   # The won games' two timed levels take longest: started first, the others run beside them.
   set_tests_properties(wine_sieg wine_sieg_installiert PROPERTIES COST 200)
   # Each test plays in a copy of one new prefix, made once; the installer's player makes his own.
   set(vorlage ${CMAKE_BINARY_DIR}/wine-vorlage)
-  add_test(NAME wine_vorlage COMMAND bash ${wine}/vorlage.sh ${vorlage})
+  add_test(NAME wine_vorlage COMMAND ${KRINGLO_EIGENE_ORTE} bash ${wine}/vorlage.sh ${vorlage})
   set_tests_properties(wine_vorlage PROPERTIES LABELS wine TIMEOUT 120 FIXTURES_SETUP wine_vorlage)
   set_tests_properties(windows_datei wine_e2e wine_sieg wine_sieg_installiert wine_tastatur wine_kleine_schirme_120
                        wine_kleine_schirme_144 wine_kleine_schirme_desktop PROPERTIES FIXTURES_REQUIRED wine_vorlage
                        ENVIRONMENT KRINGLO_WINE_VORLAGE=${vorlage})
   # Windows' 200 %, where the instructions broke into more lines than at the design size.
-  add_test(NAME wine_kleine_schirme_192 COMMAND bash ${kleine_schirme} ${ordner} 1366x768 1 --dpi 192)
+  add_test(NAME wine_kleine_schirme_192 COMMAND ${KRINGLO_EIGENE_ORTE} bash ${kleine_schirme} ${ordner} 1366x768 1 --dpi 192)
   set_tests_properties(wine_kleine_schirme_192 PROPERTIES LABELS wine TIMEOUT 400 FIXTURES_REQUIRED wine_vorlage
                        ENVIRONMENT KRINGLO_WINE_VORLAGE=${vorlage})
 endif()

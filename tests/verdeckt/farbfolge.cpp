@@ -11,12 +11,15 @@
 // likes (a running field). With --bewegt the screen below moves (a running
 // field): what it shows after its final colour is its own. Says "bereit" once
 // it has looked at every point the first time; prints each point's colours in
-// order, a "|" where the cover went.
+// order, a "|" where the cover went. An allowed colour written ~RRGGBB also
+// allows every colour between it and the final one, as an antialiased edge of
+// something of that colour over the final colour shows (a kringlo falling by).
 //
 //   farbfolge SECONDS COVER [--bewegt] X,Y,FINAL[,ALLOWED...] ...
 //   (COVER a window id, colours as RRGGBB)
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -32,6 +35,7 @@ struct Punkt {
     int x = 0, y = 0;
     uint32_t ende = 0;
     std::vector<uint32_t> erlaubt;
+    std::vector<uint32_t> kanten;  // allowed with every colour between them and the final one
     std::vector<uint32_t> folge;  // the colours seen, each once per run
     size_t vorher = 0;            // how many of them were seen while the cover was there
     // The index of the final colour's first showing after the cover went.
@@ -55,8 +59,32 @@ Punkt lesen(const std::string& arg) {
     p.x = std::stoi(teile[0]);
     p.y = std::stoi(teile[1]);
     p.ende = static_cast<uint32_t>(std::stoul(teile[2], nullptr, 16));
-    for (size_t i = 3; i < teile.size(); ++i) p.erlaubt.push_back(static_cast<uint32_t>(std::stoul(teile[i], nullptr, 16)));
+    for (size_t i = 3; i < teile.size(); ++i) {
+        const bool kante = teile[i].front() == '~';
+        (kante ? p.kanten : p.erlaubt).push_back(static_cast<uint32_t>(std::stoul(teile[i].substr(kante), nullptr, 16)));
+    }
     return p;
+}
+
+// Colour f lies between a and b: each channel at the same share of the way
+// from a to b, give or take a rounding step.
+bool dazwischen(uint32_t f, uint32_t a, uint32_t b) {
+    constexpr int toleranz = 3;
+    std::optional<double> anteil;
+    for (int verschiebung : {16, 8, 0}) {
+        const int x = (f >> verschiebung) & 0xFF, von = (a >> verschiebung) & 0xFF, bis = (b >> verschiebung) & 0xFF;
+        if (x < std::min(von, bis) - toleranz || x > std::max(von, bis) + toleranz) return false;
+        if (std::abs(bis - von) < 32) continue;  // too short a way to say how far along
+        const double t = static_cast<double>(x - von) / (bis - von);
+        if (anteil && std::abs(*anteil - t) > 0.08) return false;
+        anteil = anteil.value_or(t);
+    }
+    return true;
+}
+
+bool erlaubt(const Punkt& p, uint32_t f) {
+    return std::find(p.erlaubt.begin(), p.erlaubt.end(), f) != p.erlaubt.end() ||
+           std::any_of(p.kanten.begin(), p.kanten.end(), [&](uint32_t k) { return dazwischen(f, p.ende, k); });
 }
 
 // The cover's last colour, any allowed colour, then the final colour, and
@@ -65,7 +93,7 @@ bool sauber(const Punkt& p, bool bewegt) {
     const auto ende = p.amEnde();
     if (!ende || p.vorher == 0 || (!bewegt && *ende + 1 != p.folge.size())) return false;
     for (size_t i = p.vorher; i < *ende; ++i)
-        if (std::find(p.erlaubt.begin(), p.erlaubt.end(), p.folge[i]) == p.erlaubt.end()) return false;
+        if (!erlaubt(p, p.folge[i])) return false;
     return true;
 }
 

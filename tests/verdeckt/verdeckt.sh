@@ -47,16 +47,29 @@ farbe() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n 's/.*#\([0-9A-F
 # Points of the screen where the field shows its labels and its bar, which a
 # falling kringlo only now and then crosses: "x,y" each.
 punkte=(115,36 110,60 $((breite / 2)),$((hoehe - 4)))
-# Arguments for farbfolge: each point with the colour that screenshot $1 shows there.
-ziele() { local p; for p in "${punkte[@]}"; do echo "$p,$(farbe "$1" ${p%,*} ${p#*,})"; done; }
-# Runs farbfolge on the points with their colours in screenshot $1 while the
+# The screen in screenshots $1-1.png to $1-5.png, a fifth of a second apart: a
+# kringlo falling by shows in one of them at a point, not in most.
+fotos() { local i; for i in 1 2 3 4 5; do import -silent -window root "$1-$i.png"; sleep 0.2; done; }
+# Arguments for farbfolge: each point with the colour that most of the screenshots
+# $1-N.png show there, and the colours allowed on the way after it ($2).
+ziele() {
+  local p i
+  for p in "${punkte[@]}"; do
+    echo "$p,$(for i in 1 2 3 4 5; do farbe "$1-$i.png" ${p%,*} ${p#*,}; done | sort | uniq -c | sort -rn |
+                 awk 'NR == 1 { print $2 }')${2:-}"
+  done
+}
+# The kringlos' rings: on the running field, one may lie over a point, its edge
+# blending into what is below.
+ringe=,~C04000,~008000,~C0C000
+# Runs farbfolge on the points with their colours in screenshots $1-N.png while the
 # command after it makes window $2, the cover, go; $3 is --bewegt where the
-# screen below moves, else --steht.
+# screen below moves (the field, which a kringlo may cross), else --steht.
 ohne_zwischenbild() {
-  local bild=$1 decke=$2 art=$3 ziel
+  local bilder=$1 decke=$2 art=$3 unterwegs= ziel
   shift 3
-  mapfile -t ziel < <(ziele "$bild")
-  [ "$art" = --bewegt ] || art=
+  if [ "$art" = --bewegt ]; then unterwegs=$ringe; else art=; fi
+  mapfile -t ziel < <(ziele "$bilder" "$unterwegs")
   "$farbfolge" 10 "$decke" $art "${ziel[@]}" >"$tmp/folge" 2>&1 &
   local pid=$!
   warte 5 grep -q bereit "$tmp/folge" || fehler "farbfolge did not start: $(cat "$tmp/folge")"
@@ -75,13 +88,13 @@ name_und_monster0 Kringlotester
 klick_twips "$start" 13500 9750
 warte 5 hat_tastatur "$start" || fehler "the start page does not have the keyboard"
 sleep 0.5
-import -silent -window root "$tmp/startseite.png"
+fotos "$tmp/startseite"
 
 schritt "the field covers the start page"
 feld=$(spiel_beginnen)
 warte 10 feld_zu_sehen "$feld" || fehler "the green field did not appear"
 warte 10 bilder_sind 1 || fehler "the field over the start page: $(bilder) full-screen pictures, not 1"
-import -silent -window root "$tmp/feld.png"
+fotos "$tmp/feld"
 
 schritt "the shop covers the field"
 kiosk=$(kiosk_oeffnen)
@@ -104,15 +117,15 @@ if [ -n "$mit_openbox" ]; then
 fi
 
 schritt "the shop goes: the field at once"
-ohne_zwischenbild "$tmp/feld.png" "$kiosk" --bewegt klick_auf "$kiosk_titel" "Tschüss!"
+ohne_zwischenbild "$tmp/feld" "$kiosk" --bewegt klick_auf "$kiosk_titel" "Tschüss!"
 warte 10 weg "Supermarkt für Balken" || fehler "the shop did not close"
 warte 5 hat_tastatur "$feld" || fehler "the field does not have the keyboard after the shop"
 warte 10 bilder_sind 1 || fehler "the field after the shop: $(bilder) full-screen pictures, not 1"
 
 schritt "the field goes: the start page at once, as it was"
-ohne_zwischenbild "$tmp/startseite.png" "$feld" --steht xdotool key Escape
+ohne_zwischenbild "$tmp/startseite" "$feld" --steht xdotool key Escape
 import -silent -window root "$tmp/startseite-danach.png"
-anders=$(compare -metric AE "$tmp/startseite.png" "$tmp/startseite-danach.png" null: 2>&1 || true)
+anders=$(compare -metric AE "$tmp/startseite-1.png" "$tmp/startseite-danach.png" null: 2>&1 || true)
 [ "$anders" = 0 ] || fehler "the start page is not as it was: $anders pixels differ"
 warte 5 hat_tastatur "$start" || fehler "the start page does not have the keyboard after the game"
 # The keyboard is back on "Monsterauswahl", the last button clicked: on to "Anleitung" and press it.
