@@ -28,17 +28,8 @@ source "$(dirname "$(realpath "$0")")/../x11.sh"
 befehle_da cpack dpkg dpkg-deb Xvfb xdotool import convert setpriv lintian appstreamcli \
            desktop-file-validate man dpkg-parsechangelog identify
 
-tmp=$(mktemp -d /tmp/kringlospiel-paket.XXXXXX)
+spielplatz paket ""
 chmod 755 "$tmp"
-xvfb_pid=
-spiel_pid=
-aufraeumen() {
-  [ -n "$spiel_pid" ] && kill "$spiel_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap aufraeumen EXIT
 
 # What the machine has of the game before: the same must be there after.
 maschine() {
@@ -130,7 +121,7 @@ uid=$(id -u "$spieler")
 gid=$(id -g "$spieler")
 zuhause=$tmp/home
 laufzeit=$tmp/laufzeit
-mkdir -m 700 "$zuhause" "$laufzeit"
+mkdir -m 700 "$zuhause"  # the runtime folder spielplatz made is 700 too
 ablage=$zuhause/.local/share/kringlospiel/kringlospiel
 mkdir -p "$ablage"
 chown -R "$uid:$gid" "$zuhause" "$laufzeit"

@@ -58,17 +58,32 @@ if [ -n "$dpi" ]; then
 fi
 
 # A panel along the bottom: a window that reserves the strip for itself.
+leiste_fenster() { xdotool search --onlyvisible --classname xlogo 2>/dev/null | head -n1; }
+leiste_da() { [ -n "$(leiste_fenster)" ]; }
 leiste_aufstellen() {
-  local w h id
+  local w h
   IFS=, read -r w h < <(bildschirm)
   xlogo -geometry "${w}x${leiste}+0+$((h - leiste))" 2>/dev/null &
   anderes_pid=$!
-  leiste_da() { id=$(xdotool search --onlyvisible --classname xlogo 2>/dev/null | head -n1); [ -n "$id" ]; }
   warte 10 leiste_da || fehler "the panel did not appear"
-  xprop -id "$id" -f _NET_WM_STRUT_PARTIAL 32c \
+  xprop -id "$(leiste_fenster)" -f _NET_WM_STRUT_PARTIAL 32c \
     -set _NET_WM_STRUT_PARTIAL "0, 0, 0, $leiste, 0, 0, 0, 0, 0, 0, 0, $((w - 1))"
   warte 10 test "$(arbeitsflaeche)" = "0 0 $w $((h - leiste))" ||
     fehler "the panel reserves nothing: work area $(arbeitsflaeche)"
+}
+
+# The client area of screen $1 as its last report gives it: "x y w h".
+client_im_bericht() {
+  awk -F'\t' -v schirm="$1" '$1 == "=" && $2 == schirm { r = $3 " " $4 " " $5 " " $6 } END { print r }' \
+    "$steuerelemente_datei"
+}
+# The client area of screen $1, as reported, lies in the work area (a pixel more
+# where the scale is fractional: the size comes in logical pixels).
+client_auf_dem_schirm() {
+  local kx ky kw kh ax ay aw ah
+  read -r kx ky kw kh < <(client_im_bericht "$1")
+  read -r ax ay aw ah < <(arbeitsflaeche)
+  ((kx >= ax && ky >= ay && kx + kw <= ax + aw + 1 && ky + kh <= ay + ah + 1))
 }
 
 # Window $1 (titled $2) with its frame lies in the work area, and so does every
@@ -81,16 +96,8 @@ liegt_ganz_drin() {
     # Wine draws the frames itself there, and a maximized window's lie off the screen,
     # as on Windows: the client area counts, as the program reports it.
     # A maximized one is first shown at its design size, then maximized.
-    local kx ky kw kh
-    read -r ax ay aw ah < <(arbeitsflaeche)
-    auf_dem_schirm() {
-      read -r kx ky kw kh < <(awk -F'\t' -v schirm="$titel" '$1 == "=" && $2 == schirm { r = $3 " " $4 " " $5 " " $6 }
-                                                        END { print r }' "$steuerelemente_datei")
-      # (A pixel more where the scale is fractional: the size comes in logical pixels.)
-      ((kx >= ax && ky >= ay && kx + kw <= ax + aw + 1 && ky + kh <= ay + ah + 1))
-    }
-    warte 5 auf_dem_schirm ||
-      fehler "\"$titel\" has its client area at $kx,$ky ${kw}x$kh, outside the screen ${aw}x$ah"
+    warte 5 client_auf_dem_schirm "$titel" ||
+      fehler "\"$titel\" has its client area at $(client_im_bericht "$titel"), outside the work area $(arbeitsflaeche)"
   else
     im_arbeitsbereich "$id" ||
       fehler "\"$titel\" lies at $(lage "$id") with the frame $(rahmen "$id"), outside the work area $(arbeitsflaeche)"

@@ -10,39 +10,23 @@
 #   bash tests/wayland/wayland.sh build/kringlospiel
 set -euo pipefail
 
-programm=$(realpath "$1")
 hier=$(dirname "$(realpath "$0")")
-source "$hier/../pruefstand/grund.sh"
-source "$hier/../pruefstand/bild.sh"  # farbzahl
+source "$hier/../x11.sh"
 befehle_da weston weston-screenshooter convert
-
-tmp=$(mktemp -d /tmp/kringlospiel-wayland.XXXXXX)
-chmod 700 "$tmp"  # the runtime directory of a Wayland session
-weston_pid=
-spiel_pid=
-aufraeumen() {
-  local pid
-  for pid in "$spiel_pid" "$weston_pid"; do
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  done
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap aufraeumen EXIT
+spielplatz wayland "$(realpath "$1")"
 spiel_log=$tmp/spiel.log weitere_logs=$tmp/weston.log
+laufzeit=$tmp/laufzeit  # the Wayland session's runtime directory
 
 schritt "starting a headless Weston"
 # --debug lets weston-screenshooter take pictures.
-env -i XDG_RUNTIME_DIR="$tmp" HOME="$tmp" PATH=/usr/bin:/bin \
+env -i XDG_RUNTIME_DIR="$laufzeit" HOME="$tmp" PATH=/usr/bin:/bin \
   weston --backend=headless-backend.so --use-pixman --debug --socket=kringlo --width=1024 --height=768 \
   >"$tmp/weston.log" 2>&1 &
-weston_pid=$!
-warte 20 test -S "$tmp/kringlo" || fehler "Weston did not start"
+anderes_pid=$!
+warte 20 test -S "$laufzeit/kringlo" || fehler "Weston did not start"
 
 schritt "starting the game on Wayland"
-mkdir -p "$tmp/spiel" "$tmp/daten"
-cp "$programm" "$tmp/spiel/kringlospiel"
-env -i XDG_RUNTIME_DIR="$tmp" WAYLAND_DISPLAY=kringlo HOME="$tmp" XDG_DATA_HOME="$tmp/daten" LANG=C.UTF-8 \
+env -i XDG_RUNTIME_DIR="$laufzeit" WAYLAND_DISPLAY=kringlo HOME="$tmp" XDG_DATA_HOME="$tmp/daten" LANG=C.UTF-8 \
   PATH=/usr/bin:/bin QT_QPA_PLATFORM=wayland "$tmp/spiel/kringlospiel" >"$tmp/spiel.log" 2>&1 &
 spiel_pid=$!
 
@@ -51,7 +35,7 @@ pixel_im_bild() { convert "$1" -depth 8 ppm:- | farbzahl "$2"; }
 # A new screenshot of the whole output; its name in $bild.
 aufnehmen() {
   rm -f "$tmp"/wayland-screenshot-*.png
-  (cd "$tmp" && XDG_RUNTIME_DIR="$tmp" WAYLAND_DISPLAY=kringlo weston-screenshooter >/dev/null 2>&1) || return 1
+  (cd "$tmp" && XDG_RUNTIME_DIR="$laufzeit" WAYLAND_DISPLAY=kringlo weston-screenshooter >/dev/null 2>&1) || return 1
   bild=$(ls "$tmp"/wayland-screenshot-*.png 2>/dev/null | head -n1)
   [ -n "$bild" ]
 }

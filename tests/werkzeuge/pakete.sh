@@ -12,7 +12,7 @@ set -euo pipefail
 hier=$(cd "$(dirname "$0")/../.." && pwd)
 tmp=$(mktemp -d /tmp/kringlospiel-pakete.XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
-fehler() { echo "FAILED: $*"; exit 1; }
+source "$hier/tests/pruefstand/grund.sh"
 
 # The versions are this machine's own dpkg and a later one, whatever release it has.
 v=$(dpkg-query -W -f='${Version}' dpkg)

@@ -13,7 +13,7 @@ set -euo pipefail
 hier=$(cd "$(dirname "$0")/../.." && pwd)
 tmp=$(mktemp -d /tmp/kringlospiel-qt-quelle.XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
-fehler() { echo "FAILED: $*"; exit 1; }
+source "$hier/tests/pruefstand/grund.sh"
 
 # --- the made-up machine
 mkdir -p "$tmp/bin" "$tmp/etc/sources.list.d"
