@@ -24,14 +24,12 @@ stufe "packages" bash tools/pakete.sh spielen testen windows
 export CCACHE_DIR=${KRINGLO_CACHE:-/var/cache/kringlospiel}/ccache CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 \
   CCACHE_DEPEND=1 CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 
-# The Windows Qt (about 25 minutes the first time, nothing once cached) builds at
-# the lowest priority beside the Linux stages: its download and configuration wait
-# on the network and one core while the Linux build runs, and the tests leave a core
-# idle much of the time while they wait on X servers and run single-threaded.
+# The Windows part (tools/windows-teil.sh: the Qt for Windows, about 25 minutes the
+# first time and nothing once cached, the Windows program and its tests under Wine)
+# runs beside the Linux stages: the Qt and the program build at a lower priority, and
+# the tests on both sides mostly wait on X servers and the levels' clock.
 mkdir -p build
-stufe_daneben "Qt for Windows" bash -c 'exec bash tools/qt-windows.sh >build/qt-windows.pfad 2>build/qt-windows.log'
-# The presets (CMakePresets.json) set every option: a build directory configured
-# otherwise before must not drop tests.
+stufe_daneben "Windows" bash -c 'exec bash tools/windows-teil.sh >build/windows.log 2>&1'
 stufe "build" cmake --preset linux
 stufe "build" cmake --build --preset linux -j"$(nproc)"
 # Two slots a core (tests/CMakeLists.txt): the two won games start first, each in half a
@@ -41,24 +39,16 @@ stufe "tests" ctest --preset linux -j$((2 * $(nproc)))
 stufe "tests de_DE" bash tests/eigene_orte.sh env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen build/kringlotests --gtest_brief=1
 
 # The same tests under the sanitizers, and a minute's fuzzing (tools/sanitizer.sh): they
-# need neither a display nor real time, so they run at a lower priority beside the
-# Windows stages, whose tests under Wine spend much of their time waiting. Where the
-# Windows Qt is still building they are done before it: started after it, their
-# uncached build and the fuzzer took enough processor from Wine that the won game
-# under Wine missed its catches.
-stufe_daneben "sanitizers" nice -n 10 bash -c 'exec bash tools/sanitizer.sh >build/sanitizer.log 2>&1'
+# need neither a display nor real time, so they run at a lower priority. They never run
+# beside the tests under Wine, which win games in real time: started beside them, their
+# uncached build and the fuzzer took enough processor that the won game under Wine
+# missed its catches. Whichever takes the lock first runs first.
+stufe_daneben "sanitizers" flock build/ruhe.lock nice -n 10 bash -c 'exec bash tools/sanitizer.sh >build/sanitizer.log 2>&1'
 
-# The Windows program, its zip and its installer, and their tests under Wine.
 windows=0
-stufe_abwarten "Qt for Windows" || windows=$?
-cat build/qt-windows.log >&2
-if [ "$windows" -eq 0 ]; then
-  export KRINGLO_QT_WINDOWS
-  KRINGLO_QT_WINDOWS=$(cat build/qt-windows.pfad)
-  stufe "Windows build" bash tools/windows.sh --tests-bauen || windows=$?
-  [ "$windows" -ne 0 ] || stufe "Windows tests (Wine)" env LANG=C.UTF-8 LC_ALL=C.UTF-8 \
-    ctest --preset windows-tests -j"$(nproc)" || windows=$?
-elif [ "$windows" -eq "$QT_QUELLE_FEHLT" ]; then
+stufe_abwarten "Windows" || windows=$?
+cat build/windows.log
+if [ "$windows" -eq "$QT_QUELLE_FEHLT" ]; then
   stufen_nicht_gelaufen "Windows" "Qt's Debian source could not be fetched (see above)"
   [ "${KRINGLO_WINDOWS_PFLICHT:-0}" != 1 ] || windows=1
 fi

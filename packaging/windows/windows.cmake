@@ -94,7 +94,11 @@ if(KRINGLO_WINE_TESTS)
   add_test(NAME wine_kleine_schirme_desktop COMMAND ${KRINGLO_EIGENE_ORTE} bash ${kleine_schirme} ${ordner} 1366x768 1 --dpi 144 --desktop)
   set_tests_properties(windows_datei wine_e2e wine_sieg wine_sieg_installiert wine_tastatur wine_installer
                        wine_kleine_schirme_120 wine_kleine_schirme_144 wine_kleine_schirme_desktop PROPERTIES LABELS wine TIMEOUT 400)
-  # The won games' two timed levels take longest: started first, the others run beside them.
+  # ctest's slots are half cores, as for the Linux tests: a test that plays in real time
+  # takes a core; the won games' two timed levels take longest but mostly wait, so they
+  # take half a one and start first, and the others run beside them.
+  set_tests_properties(windows_datei wine_e2e wine_tastatur wine_installer wine_kleine_schirme_120
+                       wine_kleine_schirme_144 wine_kleine_schirme_desktop PROPERTIES PROCESSORS 2)
   set_tests_properties(wine_sieg wine_sieg_installiert PROPERTIES COST 200)
   # Each test plays in a copy of one new prefix, made once; the installer's player makes his own.
   set(vorlage ${CMAKE_BINARY_DIR}/wine-vorlage)
@@ -106,5 +110,5 @@ if(KRINGLO_WINE_TESTS)
   # Windows' 200 %, where the instructions broke into more lines than at the design size.
   add_test(NAME wine_kleine_schirme_192 COMMAND ${KRINGLO_EIGENE_ORTE} bash ${kleine_schirme} ${ordner} 1366x768 1 --dpi 192)
   set_tests_properties(wine_kleine_schirme_192 PROPERTIES LABELS wine TIMEOUT 400 FIXTURES_REQUIRED wine_vorlage
-                       ENVIRONMENT KRINGLO_WINE_VORLAGE=${vorlage})
+                       ENVIRONMENT KRINGLO_WINE_VORLAGE=${vorlage} PROCESSORS 2)
 endif()

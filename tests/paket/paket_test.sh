@@ -115,10 +115,13 @@ for wort in TASTEN Leertaste Escape highscore.txt; do
   grep -q "$wort" "$tmp/man.txt" || fehler "the rendered manual page lacks '$wort'"
 done
 
-# A user who owns nothing but a fresh home.
-spieler=nobody
-uid=$(id -u "$spieler")
-gid=$(id -g "$spieler")
+# A user who owns nothing but a fresh home: an account no one else has and under which
+# nothing runs, not even nobody, under whom another test may run Wine meanwhile; so what
+# that user leaves outside the home is the game's alone.
+for uid in $(seq 61000 61999); do
+  getent passwd "$uid" >/dev/null || getent group "$uid" >/dev/null || pgrep -u "$uid" >/dev/null || break
+done
+gid=$uid spieler="user $uid"
 zuhause=$tmp/home
 laufzeit=$tmp/laufzeit
 mkdir -m 700 "$zuhause"  # the runtime folder spielplatz made is 700 too

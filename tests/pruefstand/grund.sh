@@ -33,6 +33,10 @@ warte() {
   done
 }
 
+# Succeeds where the command after $1 prints $1: `warte 10 gibt "800,600" bildschirm`
+# asks again each time, where `warte 10 test "$(bildschirm)" = ...` would ask once.
+gibt() { [ "$("${@:2}")" = "$1" ]; }
+
 # Fails unless every command named is there.
 befehle_da() {
   local befehl

@@ -41,7 +41,7 @@ balken_am_unteren_schirmrand() {
 for groesse in 800x600 1024x768; do
   schritt "the screen changes to $groesse"
   xrandr -s "$groesse"
-  warte 10 test "$(bildschirm)" = "${groesse/x/,}" || fehler "xrandr did not change the screen"
+  warte 10 gibt "${groesse/x/,}" bildschirm || fehler "xrandr did not change the screen"
   warte 10 fuellt_arbeitsflaeche "$feld" ||
     fehler "the field does not fit the $groesse screen: $(lage "$feld"), work area $(arbeitsflaeche)"
   warte 10 balken_am_unteren_schirmrand || fehler "the bar is not at the bottom of the $groesse screen"
@@ -50,21 +50,21 @@ done
 
 schritt "Escape: the start page fits the screen too"
 xrandr -s 800x600
-warte 10 test "$(bildschirm)" = "800,600" || fehler "xrandr did not change the screen"
+warte 10 gibt "800,600" bildschirm || fehler "xrandr did not change the screen"
 xdotool windowfocus --sync "$feld"
 xdotool key Escape
 warte 10 fuellt_arbeitsflaeche "$start" || fehler "the start page does not fit: $(lage "$start")"
 
 schritt "the instructions, open while the screen shrinks, are drawn smaller and stay on it"
 xrandr -s 1024x768
-warte 10 test "$(bildschirm)" = "1024,768" || fehler "xrandr did not change the screen"
+warte 10 gibt "1024,768" bildschirm || fehler "xrandr did not change the screen"
 warte 10 fuellt_arbeitsflaeche "$start" || fehler "the start page does not fit: $(lage "$start")"
 klick_auf "$startseite" Anleitung
 warte 10 sichtbar Anleitung || fehler "the instructions did not open"
 anleitung=$(fenster Anleitung)
 read -r _ _ _ hoehe < <(lage "$anleitung")
 xrandr -s 800x600
-warte 10 test "$(bildschirm)" = "800,600" || fehler "xrandr did not change the screen"
+warte 10 gibt "800,600" bildschirm || fehler "xrandr did not change the screen"
 kleiner() { read -r _ _ _ h < <(lage "$anleitung"); [ "$h" -lt "$hoehe" ] && im_arbeitsbereich "$anleitung"; }
 warte 10 kleiner || fehler "the instructions do not fit the 800x600 screen: $(lage "$anleitung"), frame $(rahmen "$anleitung")"
 klick_auf Anleitung "Zur Startseite"

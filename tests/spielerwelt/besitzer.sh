@@ -31,7 +31,7 @@ besitzer() {
 # Window titled $1 must be transient for window $2.
 gehoert_zu() {
   warte 10 sichtbar "$1" || fehler "\"$1\" did not open"
-  warte 5 test "$(besitzer "$(fenster "$1")")" = "$2" ||
+  warte 5 gibt "$2" besitzer "$(fenster "$1")" ||
     fehler "\"$1\" is transient for \"$(besitzer "$(fenster "$1")")\", not for its owner $2"
 }
 

@@ -68,7 +68,7 @@ leiste_aufstellen() {
   warte 10 leiste_da || fehler "the panel did not appear"
   xprop -id "$(leiste_fenster)" -f _NET_WM_STRUT_PARTIAL 32c \
     -set _NET_WM_STRUT_PARTIAL "0, 0, 0, $leiste, 0, 0, 0, 0, 0, 0, 0, $((w - 1))"
-  warte 10 test "$(arbeitsflaeche)" = "0 0 $w $((h - leiste))" ||
+  warte 10 gibt "0 0 $w $((h - leiste))" arbeitsflaeche ||
     fehler "the panel reserves nothing: work area $(arbeitsflaeche)"
 }
 

@@ -49,7 +49,7 @@ zum_kiosk() {
 }
 # Escape on the field brings the start page back.
 zur_startseite() {
-  warte 10 test -n "$(ohne_titel "$spiel_klasse")" || fehler "the field is not back"
+  warte 10 seite_sichtbar "" || fehler "the field is not back"
   xdotool windowfocus --sync "$(ohne_titel "$spiel_klasse")"
   xdotool key Escape
   warte 10 startseite_zu_sehen || fehler "Escape did not bring the start page back"
