@@ -49,7 +49,7 @@ mkdir -p "$protokolle"
 fehlgeschlagen=build/Testing/Temporary/LastTestsFailed.log
 declare -A fehler=()
 bestanden=0
-echo "$laeufe runs of the Linux suite, $slots slots on $kerne cores, beside $last busy loops"
+echo "$laeufe runs of the Linux suite, $slots slots on $kerne cores, beside $last busy loop$([ "$last" = 1 ] || echo s)"
 for ((lauf = 1; lauf <= laeufe; lauf++)); do
   ordnung=() wie="own order"
   if [ $((lauf % 2)) -eq 0 ]; then ordnung=(--schedule-random) wie="random order"; fi
