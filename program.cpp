@@ -9,8 +9,9 @@
 // KRINGLO_ID is set by the build, which names the desktop entry by it too.
 const tk::Kennung Program::kennung{.name = "kringlospiel", .desktopEintrag = KRINGLO_ID, .icon = "icon.svg"};
 
-Program::Program(std::string highscoreVerzeichnis)
+Program::Program(std::string highscoreVerzeichnis, std::string einstellungsdatei)
     : module1(*this, std::move(highscoreVerzeichnis)),
+      einstellungen(std::move(einstellungsdatei)),
       startseite(*this),
       monsterwahl(*this),
       anleitung(*this),

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// One instance of every screen, the highscore module and the shared flag.
-// Screens reach each other through it.
+// One instance of every screen, the highscore module, the player's settings
+// and the shared flag. Screens reach each other through it.
 #include "game/form1.h"
 #include "game/gameover.h"
 #include "highscore/gewonnen.h"
@@ -14,6 +14,7 @@
 #include "menu/monsterwahl.h"
 #include "menu/startseite.h"
 #include "shop/kiosk.h"
+#include "tk/einstellungen.h"
 
 namespace tk {
 struct Kennung;
@@ -21,11 +22,13 @@ struct Kennung;
 
 class Program {
 public:
-    explicit Program(std::string highscoreVerzeichnis = {});
+    // Empty: the highscores next to the program, the settings in the player's configuration place.
+    explicit Program(std::string highscoreVerzeichnis = {}, std::string einstellungsdatei = {});
 
     static const tk::Kennung kennung;  // the game's name, desktop entry and window icon
 
     Module1 module1;
+    tk::Einstellungen einstellungen;  // what the player chose, kept for the next start
     Startseite startseite;
     Monsterwahl monsterwahl;
     Anleitung anleitung;

@@ -5,8 +5,8 @@
 // Cost of one beat of the real playing field, painting included: a game in
 // level 2 with the kringlos falling and the bomb cannon at work, on the real
 // driver and a real maximized window, then the process's peak memory.
-// Run under a display of the size to measure:
-//   xvfb-run -s "-screen 0 1920x1080x24" build/feld_bench [seconds]
+// Run under a display of the size to measure, with "zeichen" for the kringlos' signs:
+//   xvfb-run -s "-screen 0 1920x1080x24" build/feld_bench [seconds [zeichen]]
 // The CPU time is this process's (user + system); what the X server spends
 // putting the pixels on its screen is not in it.
 #include <sys/resource.h>
@@ -45,6 +45,7 @@ long maxRssKb() {
 
 int main(int argc, char** argv) {
     const double sekunden = argc > 1 ? std::atof(argv[1]) : 10.0;
+    const bool zeichen = argc > 2 && std::string(argv[2]) == "zeichen";
     tk::Anwendung anwendung(argc, argv, Program::kennung);
     auto& echt = static_cast<tk::EchteZeit&>(anwendung.loop());
     echt.setzeSchlagBeobachter([](double) { ++schlaege; });
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
 
     const auto verzeichnis = std::filesystem::temp_directory_path() / "kringlo-feld-bench";
     std::filesystem::create_directories(verzeichnis);
-    Program program(verzeichnis.string());
+    Program program(verzeichnis.string(), (verzeichnis / "einstellungen.ini").string());  // the player's own settings play no part
     Form1& feld = program.form1;
 
     int wuerfe = 0, flugSchritte = 0, ergebnis = 1;
@@ -67,7 +68,8 @@ int main(int argc, char** argv) {
         if (!feld.geladen() || feld.Level != 2) {
             std::puts("the game did not stay in level 2 for the whole run");
         } else {
-            std::printf("field %.0f x %.0f twips, %.2f s of level 2\n", feld.ScaleWidth(), feld.ScaleHeight(), dauer);
+            std::printf("field %.0f x %.0f twips, %.2f s of level 2, kringlos %s signs\n", feld.ScaleWidth(),
+                        feld.ScaleHeight(), dauer, zeichen ? "with" : "without");
             std::printf("beats: %lld (%.1f per second)\n", n, static_cast<double>(n) / dauer);
             std::printf("bombs thrown: %d, beats with a bomb in flight: %d\n", wuerfe, flugSchritte);
             std::printf("CPU per beat, painting included: %.3f ms (%.2f %% of one core)\n",
@@ -97,6 +99,7 @@ int main(int argc, char** argv) {
 
     QTimer::singleShot(0, [&] {
         program.startseite.Monster.Picture = tk::Bild("monster2.svg");
+        program.startseite.Zeichen.Value = zeichen;
         QTimer::singleShot(200, levelZwei);  // once the field is up
         feld.showModal();
         program.startseite.unload();

@@ -13,6 +13,13 @@
 
 namespace {
 std::string ZeitText(int16_t sekunden) { return "Zeit: " + tk::ZahlText(sekunden) + "sec"; }
+
+// What catching a kringlo does, said without its colour: a plus for a point,
+// a cross for a shorter bar, a black edge for ten points.
+tk::Kennzeichen ZeichenFuer(const std::string& tag) {
+    const std::optional<int> art = tk::GanzeZahl(tag);
+    return art == 1 ? tk::Kennzeichen::Plus : art == 2 ? tk::Kennzeichen::Umrandet : tk::Kennzeichen::Kreuz;
+}
 }  // namespace
 
 Form1::Form1(Program& program)
@@ -41,6 +48,8 @@ void Form1::Load() {
     Zeitanzeige.Caption = ZeitText(Zeit);
     const tk::Bild& gewaehlt = program.startseite.Monster.Picture;
     if (!gewaehlt.leer()) Monster.Picture = gewaehlt;  // takes the picture's own size
+    if (program.startseite.Zeichen.Value)
+        for (int i = 0; i < kringlo.size(); ++i) kringlo[i].Zeichen = ZeichenFuer(kringlo[i].Tag());
 }
 
 // The bar lies on the bottom edge at full width, the monster stands on it.

@@ -15,9 +15,13 @@ Startseite::Startseite(Program& program)
     A.onClick = [this] { A_Click(); };
     Highscore.onClick = [this] { Highscore_Click(); };
     Ende.onClick = [this] { Ende_Click(); };
+    Zeichen.onClick = [this] { Zeichen_Click(); };
 }
 
-void Startseite::Load() { program.MonsterGewaehlt = false; }
+void Startseite::Load() {
+    program.MonsterGewaehlt = false;
+    Zeichen.Value = program.einstellungen.lesen("Zeichen") == "an";
+}
 
 void Startseite::Start_Click() {
     // The name is checked first; a name of blanks is a name.
@@ -37,3 +41,6 @@ void Startseite::A_Click() { program.anleitung.showModal(); }
 void Startseite::Highscore_Click() { program.highscoreliste.showModal(); }
 
 void Startseite::Ende_Click() { tk::Beenden(); }
+
+// Where it cannot be stored, the choice holds for this run.
+void Startseite::Zeichen_Click() { program.einstellungen.schreiben("Zeichen", Zeichen.Value ? "an" : "aus"); }

@@ -9,7 +9,8 @@
 class Program;
 
 // The start page: the hub every other screen returns to. It holds the
-// player's name and the chosen monster's picture for the other screens.
+// player's name, the chosen monster's picture and whether the kringlos show
+// their signs, for the other screens.
 class Startseite : public tk::Screen {
 public:
     explicit Startseite(Program& program);
@@ -19,6 +20,10 @@ public:
     tk::TextBox Spielername{this, {.left = 1560, .top = 480, .width = 7935, .height = 495, .back = 0xFF8000,
                                    .font = {"Arial", 14.25f, true}, .accessibleName = "Name"}};
     tk::Image Monster{this, {.left = 2040, .top = 1440, .width = 4455, .height = 4455, .stretch = true}};
+    // Signs on the kringlos beside their colours, remembered for the player.
+    tk::CheckBox Zeichen{this, {.left = 6720, .top = 5280, .width = 3855, .height = 600,
+                                .caption = "Farben schwer zu unterscheiden? Kringlos mit Zeichen", .back = 0xFFFF80,
+                                .fore = 0x000000, .font = {"Arial", 9.75f, true}}};
     tk::Label Start{this, {.left = 5880, .top = 6000, .width = 4695, .height = 2535, .caption = "Spiel Beginnen!",
                            .back = 0x8080FF, .font = {"Arial", 48, true}}};
     tk::Button monsterauswahl{this, {.left = 1320, .top = 6600, .width = 2535, .height = 495,
@@ -39,6 +44,7 @@ private:
     void A_Click();
     void Highscore_Click();
     void Ende_Click();
+    void Zeichen_Click();
 
     Program& program;
 };

@@ -54,6 +54,7 @@ TEST_F(BedienhilfenTest, JedesSteuerelementHatRolleUndNamen) {
         {p.startseite.Label1, {R::StaticText, "Name"}},
         {p.startseite.Spielername, {R::EditableText, "Name"}},
         {p.startseite.Monster, {R::Graphic, "Hollidir, das Großmaul"}},
+        {p.startseite.Zeichen, {R::CheckBox, "Farben schwer zu unterscheiden? Kringlos mit Zeichen"}},
         {p.startseite.Start, {R::Button, "Spiel Beginnen!"}},
         {p.startseite.monsterauswahl, {R::Button, "Monsterauswahl"}},
         {p.startseite.A, {R::Button, "Anleitung"}},

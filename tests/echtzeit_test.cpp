@@ -26,7 +26,8 @@ class EchteZeitTest : public ::testing::Test {
 protected:
     EchteZeitTest() {
         tk::EventLoop::installieren(&echt);
-        program = std::make_unique<Program>(verzeichnis.pfad().string());
+        program = std::make_unique<Program>(verzeichnis.pfad().string(),
+                                            (einstellungsort.pfad() / "einstellungen.ini").string());
     }
     ~EchteZeitTest() override {
         program.reset();
@@ -64,6 +65,7 @@ protected:
     void tun(std::function<void()> aktion) { QMetaObject::invokeMethod(qApp, std::move(aktion), Qt::QueuedConnection); }
 
     TempVerzeichnis verzeichnis;
+    TempVerzeichnis einstellungsort;
     tk::EchteZeit echt;
     std::unique_ptr<Program> program;
 };

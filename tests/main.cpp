@@ -88,7 +88,11 @@ SpielTest::SpielTest() {
     tk::ZufallSaeen(4711);
     tk::ZufallSaatStattUhr(4711);  // each game of a test starts the same way
     tk::ZufallVorgeben({});
-    program = std::make_unique<Program>(verzeichnis.pfad().string());
+    program = neuesProgramm();
+}
+
+std::unique_ptr<Program> SpielTest::neuesProgramm() const {
+    return std::make_unique<Program>(verzeichnis.pfad().string(), (einstellungsort.pfad() / "einstellungen.ini").string());
 }
 
 SpielTest::~SpielTest() {

@@ -62,7 +62,7 @@ TEST_F(StartseiteTest, SpielBeginnenPrueftErstDenNamenDannDasMonster) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE("name \"" + f.name + "\", monster " + std::to_string(f.monster));
-        program = std::make_unique<Program>(verzeichnis.pfad().string());
+        program = neuesProgramm();
         zeit().zuruecksetzen();
         int spiele = 0;
         spielen([&] {

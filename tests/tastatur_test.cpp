@@ -60,8 +60,8 @@ TEST_F(TastaturTest, TabGehtDurchJedeSeiteInDerReihenfolgeIhresEntwurfs) {
         std::vector<tk::Control*> folge;  // the first has the focus when the screen opens
     } faelle[] = {
         {"Startseite", p.startseite,
-         {&p.startseite.Highscore, &p.startseite.Ende, &p.startseite.Spielername, &p.startseite.Start,
-          &p.startseite.monsterauswahl, &p.startseite.A}},
+         {&p.startseite.Highscore, &p.startseite.Ende, &p.startseite.Spielername, &p.startseite.Zeichen,
+          &p.startseite.Start, &p.startseite.monsterauswahl, &p.startseite.A}},
         {"Monsterwahl", p.monsterwahl,
          {&p.monsterwahl.Abbruch, &p.monsterwahl.monster[0], &p.monsterwahl.monster[1], &p.monsterwahl.monster[2],
           &p.monsterwahl.monster[3], &p.monsterwahl.monster[4]}},

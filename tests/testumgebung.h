@@ -80,6 +80,10 @@ protected:
     // Runs `spielzug` on the shown start page, then leaves the program.
     void aufDerStartseite(std::function<void()> spielzug);
 
+    // A program on the test's own highscore directory and settings file.
+    std::unique_ptr<Program> neuesProgramm() const;
+
     TempVerzeichnis verzeichnis;
+    TempVerzeichnis einstellungsort;  // the player's configuration place
     std::unique_ptr<Program> program;
 };

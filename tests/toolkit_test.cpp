@@ -19,6 +19,7 @@
 #include "tests/testumgebung.h"
 #include "tk/controlarray.h"
 #include "tk/datei.h"
+#include "tk/einstellungen.h"
 #include "tk/control.h"
 #include "qt/eventloop.h"
 #include "tk/screen.h"
@@ -619,6 +620,9 @@ TEST(DateiTest, DieVerzeichnisseDesProgramms) {
     TempVerzeichnis tmp;
     Umgebungsvariable daten("XDG_DATA_HOME", tmp.pfad().string());
     EXPECT_EQ(std::filesystem::path(Benutzerdatenverzeichnis()), tmp.pfad() / "kringlospiel" / "kringlospiel");
+    Umgebungsvariable einstellungen("XDG_CONFIG_HOME", (tmp.pfad() / "konfig").string());
+    EXPECT_EQ(std::filesystem::path(Einstellungsdatei()),
+              tmp.pfad() / "konfig" / "kringlospiel" / "kringlospiel" / "einstellungen.ini");
 }
 
 // A second click right after the first, at the same point, acts only where

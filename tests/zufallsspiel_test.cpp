@@ -245,6 +245,10 @@ private:
             EXPECT_TRUE(klick(s.Highscore));
         } else if (w < 42) {
             taste(s, chance(0.5) ? andereTaste() : tk::Taste::Enter);
+        } else if (w < 44) {
+            const bool vorher = s.Zeichen.Value();
+            EXPECT_TRUE(klick(s.Zeichen));
+            EXPECT_NE(s.Zeichen.Value(), vorher) << ort();
         } else {
             starten();
         }

@@ -72,6 +72,7 @@ if(KRINGLO_WINE_TESTS)
   add_test(NAME wine_e2e COMMAND ${KRINGLO_EIGENE_ORTE} bash ${PROJECT_SOURCE_DIR}/tests/e2e/e2e.sh ${ordner} --openbox)
   add_test(NAME wine_sieg COMMAND ${KRINGLO_EIGENE_ORTE} bash ${wine}/sieg.sh ${ordner})
   add_test(NAME wine_tastatur COMMAND ${KRINGLO_EIGENE_ORTE} bash ${wine}/tastatur.sh ${ordner})
+  add_test(NAME wine_zeichen COMMAND ${KRINGLO_EIGENE_ORTE} bash ${PROJECT_SOURCE_DIR}/tests/spielerwelt/zeichen.sh ${ordner} --openbox)
   add_test(NAME wine_sieg_installiert COMMAND ${KRINGLO_EIGENE_ORTE} bash ${wine}/sieg.sh ${ordner} ${installer})
   # An older build to upgrade from: the same folder under a lower version.
   set(aelter ${CMAKE_BINARY_DIR}/aelter/kringlospiel-0.9-windows-x64-setup.exe)
@@ -92,20 +93,20 @@ if(KRINGLO_WINE_TESTS)
   add_test(NAME wine_kleine_schirme_120 COMMAND ${KRINGLO_EIGENE_ORTE} bash ${kleine_schirme} ${ordner} 1366x768 1 --dpi 120)
   add_test(NAME wine_kleine_schirme_144 COMMAND ${KRINGLO_EIGENE_ORTE} bash ${kleine_schirme} ${ordner} 1366x768 1 --dpi 144)
   add_test(NAME wine_kleine_schirme_desktop COMMAND ${KRINGLO_EIGENE_ORTE} bash ${kleine_schirme} ${ordner} 1366x768 1 --dpi 144 --desktop)
-  set_tests_properties(windows_datei wine_e2e wine_sieg wine_sieg_installiert wine_tastatur wine_installer
+  set_tests_properties(windows_datei wine_e2e wine_sieg wine_sieg_installiert wine_tastatur wine_zeichen wine_installer
                        wine_kleine_schirme_120 wine_kleine_schirme_144 wine_kleine_schirme_desktop PROPERTIES LABELS wine TIMEOUT 400)
   # ctest's slots are half cores, as for the Linux tests: a test that plays in real time
   # takes a core; the won games' two timed levels take longest but mostly wait, so they
   # take half a one and start first, and the others run beside them.
-  set_tests_properties(windows_datei wine_e2e wine_tastatur wine_installer wine_kleine_schirme_120
+  set_tests_properties(windows_datei wine_e2e wine_tastatur wine_zeichen wine_installer wine_kleine_schirme_120
                        wine_kleine_schirme_144 wine_kleine_schirme_desktop PROPERTIES PROCESSORS 2)
   set_tests_properties(wine_sieg wine_sieg_installiert PROPERTIES COST 200)
   # Each test plays in a copy of one new prefix, made once; the installer's player makes his own.
   set(vorlage ${CMAKE_BINARY_DIR}/wine-vorlage)
   add_test(NAME wine_vorlage COMMAND ${KRINGLO_EIGENE_ORTE} bash ${wine}/vorlage.sh ${vorlage})
   set_tests_properties(wine_vorlage PROPERTIES LABELS wine TIMEOUT 120 FIXTURES_SETUP wine_vorlage)
-  set_tests_properties(windows_datei wine_e2e wine_sieg wine_sieg_installiert wine_tastatur wine_kleine_schirme_120
-                       wine_kleine_schirme_144 wine_kleine_schirme_desktop PROPERTIES FIXTURES_REQUIRED wine_vorlage
+  set_tests_properties(windows_datei wine_e2e wine_sieg wine_sieg_installiert wine_tastatur wine_zeichen
+                       wine_kleine_schirme_120 wine_kleine_schirme_144 wine_kleine_schirme_desktop PROPERTIES FIXTURES_REQUIRED wine_vorlage
                        ENVIRONMENT KRINGLO_WINE_VORLAGE=${vorlage})
   # Windows' 200 %, where the instructions broke into more lines than at the design size.
   add_test(NAME wine_kleine_schirme_192 COMMAND ${KRINGLO_EIGENE_ORTE} bash ${kleine_schirme} ${ordner} 1366x768 1 --dpi 192)

@@ -95,9 +95,10 @@ spiel_starten() {
   spiel_log="$tmp/spiel.log"
 }
 
-# The captions of the two screens most scripts go through.
+# The captions of the two screens most scripts go through, and of the start page's check box.
 startseite="Das leckerste Kringlospiel"
 kiosk_titel="Supermarkt für Balken"
+zeichen_kaestchen="Farben schwer zu unterscheiden? Kringlos mit Zeichen"
 
 # The start page's window, once it is there: start=$(startseite_fenster).
 # Generous, as Wine and a large screen take their time.

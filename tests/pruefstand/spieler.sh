@@ -5,11 +5,12 @@
 # A player's steps on the game's screens, and what the player sees there.
 
 # The start page $start shows its magenta background right of the name box,
-# from its top down to "Spiel Beginnen!", maximized or not: nothing covers it.
+# from its top down to the check box above "Spiel Beginnen!", maximized or not:
+# nothing covers it.
 startseite_zu_sehen() {
   local nx ny nw sy
   read -r nx ny nw _ < <(steuerelement "$startseite" "" 1)
-  read -r _ sy _ _ < <(steuerelement "$startseite" "Spiel Beginnen!")
+  read -r _ sy _ _ < <(steuerelement "$startseite" "$zeichen_kaestchen")
   [ "$(anteil "$start" $((nx + nw + 10)) "$ny" 60 $((sy - ny - 10)) "#FF00FF")" -ge 95 ]
 }
 

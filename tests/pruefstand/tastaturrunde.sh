@@ -2,10 +2,10 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# A whole round by keyboard alone, with no mouse event: name, monster (the
-# arrows between the pictures), a game started, the shop opened and left with
-# Escape, the game abandoned with Escape, the instructions and the list opened
-# and left with Escape, and "Spiel verlassen". After each key the round waits
+# A whole round by keyboard alone, with no mouse event: name, the check box of
+# the kringlos' signs passed, monster (the arrows between the pictures), a game
+# started, the shop opened and left with Escape, the game abandoned with Escape,
+# the instructions and the list opened and left with Escape, and "Spiel verlassen". After each key the round waits
 # until the keyboard is where a player would find it, and until the window that
 # must have it has the X server's keyboard before the next key (a key sent
 # sooner goes to no screen of the game). Sourced after x11.sh, once the game
@@ -83,8 +83,9 @@ farbe_in() {
 tastaturrunde() {
   local ohne mit weiss kiosk="Supermarkt für Balken" m
   xdotool mousemove 0 0  # the pointer out of the way: no mouse event after this
-  kommt "$startseite" "$(rn label Name)" "$(rn text Name)" "$(rn image '')" "$(knopf 'Spiel Beginnen!')" \
-    "$(knopf Monsterauswahl)" "$(knopf Anleitung)" "$(knopf Highscoreliste)" "$(knopf 'Spiel verlassen')"
+  kommt "$startseite" "$(rn label Name)" "$(rn text Name)" "$(rn image '')" "$(rn 'check box' "$zeichen_kaestchen")" \
+    "$(knopf 'Spiel Beginnen!')" "$(knopf Monsterauswahl)" "$(knopf Anleitung)" "$(knopf Highscoreliste)" \
+    "$(knopf 'Spiel verlassen')"
   auf "$startseite" "$(knopf Highscoreliste)" || fehler "\"Highscoreliste\" does not have the keyboard at first"
 
   schritt "the focus mark shows on \"Spiel verlassen\" only while it has the keyboard"
@@ -94,9 +95,10 @@ tastaturrunde() {
   mit=$(farbe_in "$startseite" "#000000" "Spiel verlassen")
   [ "$mit" -ge $((ohne + 40)) ] || fehler "no focus mark on \"Spiel verlassen\": $ohne black pixels without the keyboard, $mit with it"
 
-  schritt "name, and \"Spiel Beginnen!\" without a monster"
+  schritt "name, the kringlos' signs passed by, and \"Spiel Beginnen!\" without a monster"
   taste Tab "$startseite" "$(rn text Name)"
   xdotool type --delay 50 "Kai"
+  taste Tab "$startseite" "$(rn 'check box' "$zeichen_kaestchen")"
   taste Tab "$startseite" "$(knopf 'Spiel Beginnen!')"
   taste Return
   warte 15 sichtbar "KEIN MONSTER!" || fehler "\"KEIN MONSTER!\" did not come"  # so the name was taken

@@ -13,6 +13,7 @@
 #include "tk/datei.h"
 #include "tk/design.h"
 #include "tk/eigenschaft.h"
+#include "tk/einstellungen.h"
 #include "tk/screen.h"
 #include "tk/timer.h"
 #include "tk/zahlen.h"

@@ -5,7 +5,7 @@
 #pragma once
 // Each control's view: the Qt widget that shows it while its screen is loaded.
 // The views themselves are private to their sources: gemalt.cpp (labels,
-// images, shapes, lines, picture boxes), knopf.cpp, textfelder.cpp.
+// images, shapes, lines, picture boxes), knopf.cpp (buttons, check boxes), textfelder.cpp.
 #include "../innen.h"
 
 #include <QColor>
@@ -56,6 +56,7 @@ public:
     explicit Ansichtsbauer(QWidget& eltern) : eltern_(eltern) {}
     Ansicht* bauen(Label&);
     Ansicht* bauen(Button&);
+    Ansicht* bauen(CheckBox&);
     Ansicht* bauen(TextBox&);
     Ansicht* bauen(Image&);
     Ansicht* bauen(Shape&);

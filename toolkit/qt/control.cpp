@@ -87,6 +87,7 @@ void Control::geklickt() {
 // Each kind names itself to the builder of views.
 detail::Ansicht* Label::ansichtBauen(detail::Ansichtsbauer& b) { return b.bauen(*this); }
 detail::Ansicht* Button::ansichtBauen(detail::Ansichtsbauer& b) { return b.bauen(*this); }
+detail::Ansicht* CheckBox::ansichtBauen(detail::Ansichtsbauer& b) { return b.bauen(*this); }
 detail::Ansicht* TextBox::ansichtBauen(detail::Ansichtsbauer& b) { return b.bauen(*this); }
 detail::Ansicht* Image::ansichtBauen(detail::Ansichtsbauer& b) { return b.bauen(*this); }
 detail::Ansicht* Shape::ansichtBauen(detail::Ansichtsbauer& b) { return b.bauen(*this); }
@@ -101,6 +102,22 @@ void Label::zuruecksetzen() {
 void Button::zuruecksetzen() {
     Control::zuruecksetzen();
     setze(Caption, design().caption);
+}
+
+void CheckBox::zuruecksetzen() {
+    Control::zuruecksetzen();
+    setze(Caption, design().caption);
+    setze(Value, false);
+}
+
+void CheckBox::wertVomWidget(bool wert) {
+    setze(Value, wert);
+    geklickt();
+}
+
+void Shape::zuruecksetzen() {
+    Control::zuruecksetzen();
+    setze(Zeichen, Kennzeichen::Keins);
 }
 
 void TextBox::zuruecksetzen() {

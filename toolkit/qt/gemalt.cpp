@@ -79,10 +79,12 @@ private:
 
 class Figur : public Gemalt {
 public:
-    Figur(Shape& shape, QWidget& eltern) : Gemalt(shape, eltern) {}
+    Figur(Shape& shape, QWidget& eltern) : Gemalt(shape, eltern), shape_(shape) {}
 
 private:
     void malen(QPainter& p) override;
+    void zeichenMalen(QPainter& p, const QRectF& mitte, double bw);
+    Shape& shape_;
 };
 
 // One pixel wider and higher than the line's box, so that a flat line shows.
@@ -305,6 +307,39 @@ void Figur::malen(QPainter& p) {
             p.drawRoundedRect(r, radius, radius);
             break;
         }
+    }
+    if (d.shape == Form::Kreis) zeichenMalen(p, r, bw);
+}
+
+// The sign of a circle, in black a quarter of its line wide, so that it shows
+// on every colour of line and field and in grey. `mitte` is the middle of its line.
+void Figur::zeichenMalen(QPainter& p, const QRectF& mitte, double bw) {
+    const Kennzeichen zeichen = Zugang::wert(shape_.Zeichen);
+    if (zeichen == Kennzeichen::Keins) return;
+    const double m = std::max(bw / 4, 1 / devicePixelRatioF());
+    const QPointF z = mitte.center();
+    const double aussen = mitte.width() / 2 + bw / 2, innen = mitte.width() / 2 - bw / 2;
+    p.setPen(QPen(Qt::black, m, Qt::SolidLine, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
+    // The ends of a bar through the middle lie on the outer edge with their corners.
+    const double arm = std::sqrt(std::max(0.0, aussen * aussen - m * m / 4));
+    switch (zeichen) {
+        case Kennzeichen::Plus:
+            p.drawLine(z - QPointF(arm, 0), z + QPointF(arm, 0));
+            p.drawLine(z - QPointF(0, arm), z + QPointF(0, arm));
+            break;
+        case Kennzeichen::Kreuz: {
+            const double d = arm / std::sqrt(2.0);
+            p.drawLine(z - QPointF(d, d), z + QPointF(d, d));
+            p.drawLine(z - QPointF(d, -d), z + QPointF(d, -d));
+            break;
+        }
+        case Kennzeichen::Umrandet:
+            p.drawEllipse(z, aussen - m / 2, aussen - m / 2);
+            if (innen > 0) p.drawEllipse(z, innen + m / 2, innen + m / 2);
+            break;
+        case Kennzeichen::Keins:
+            break;
     }
 }
 

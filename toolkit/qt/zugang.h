@@ -58,6 +58,7 @@ struct Zugang {
     // What the widgets report.
     static void geklickt(Control& c) { c.geklickt(); }
     static void textVomWidget(TextBox& box, const std::string& text) { box.textVomWidget(text); }
+    static void wertVomWidget(CheckBox& box, bool wert) { box.wertVomWidget(wert); }
     static void tasteEmpfangen(Screen& s, int keyCode) { s.tasteEmpfangen(keyCode); }
     static void groesseEmpfangen(Screen& s, float breite, float hoehe) { s.groesseEmpfangen(breite, hoehe); }
     static void schliessenEmpfangen(Screen& s) { s.schliessenEmpfangen(); }

@@ -82,6 +82,22 @@ private:
     detail::Ansicht* ansichtBauen(detail::Ansichtsbauer&) override;
 };
 
+// A box the player ticks and clears, its caption beside it; clear as the screen
+// loads. A click, Space or Enter changes it, then `onClick` runs.
+class CheckBox final : public Control {
+public:
+    CheckBox(Screen* s, const Design& d)
+        : Control(s, d), Caption(*this, Aspekt::Text, d.caption), Value(*this, Aspekt::Wert) {}
+    Eigenschaft<std::string> Caption;
+    Eigenschaft<bool> Value;  // ticked
+
+private:
+    friend struct detail::Zugang;
+    void zuruecksetzen() override;
+    detail::Ansicht* ansichtBauen(detail::Ansichtsbauer&) override;
+    void wertVomWidget(bool wert);
+};
+
 class TextBox final : public Control {
 public:
     TextBox(Screen* s, const Design& d) : Control(s, d), Text(*this, Aspekt::Text, d.caption) {}
@@ -110,10 +126,12 @@ private:
 
 class Shape final : public Control {
 public:
-    Shape(Screen* s, const Design& d) : Control(s, d) {}
-    Shape(PictureBox* b, const Design& d) : Control(b, d) {}
+    Shape(Screen* s, const Design& d) : Control(s, d), Zeichen(*this, Aspekt::Wert) {}
+    Shape(PictureBox* b, const Design& d) : Control(b, d), Zeichen(*this, Aspekt::Wert) {}
+    Eigenschaft<Kennzeichen> Zeichen;  // none as the screen loads
 
 private:
+    void zuruecksetzen() override;
     detail::Ansicht* ansichtBauen(detail::Ansichtsbauer&) override;
 };
 

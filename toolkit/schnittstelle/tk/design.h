@@ -23,6 +23,9 @@ struct Schrift {
 enum class Ausrichtung { Links, Zentriert };
 enum class Form { Rechteck, Kreis, AbgerundetesRechteck };
 enum class Fuellung { Keine, Voll, Kreuzschraffur };
+// A circle's second sign beside its colour, drawn over it in black: a plus or a
+// cross through it, or its line edged on both sides. Other shapes show none.
+enum class Kennzeichen { Keins, Plus, Kreuz, Umrandet };
 
 // One row of a design table. Fields a control kind does not use stay at their defaults.
 struct Design {

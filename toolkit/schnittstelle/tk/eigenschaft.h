@@ -12,7 +12,7 @@
 
 namespace tk {
 
-enum class Aspekt { Geometrie, Sichtbar, Text, Bild, Zeit };
+enum class Aspekt { Geometrie, Sichtbar, Text, Bild, Wert, Zeit };  // Wert: a check box's tick, a shape's sign
 
 template <class T>
 class Eigenschaft;
