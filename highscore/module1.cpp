@@ -4,9 +4,13 @@
 
 #include "highscore/module1.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
+#include <string_view>
 
 #include "highscore/highscoredatei.h"
+#include "highscore/zeichensatz.h"
 #include "program.h"
 #include "tk/datei.h"
 #include "tk/screen.h"
@@ -21,24 +25,50 @@ const char* const Installiert = "installiert.txt";
 // A real table is a few hundred bytes; no more than this is read, whatever
 // lies at the path.
 const size_t Hoechstgroesse = 4 << 20;
+// In the mark of an installation for the player alone, the line that names
+// the folder of one for all users beside it, whose table starts the player's
+// where none lies next to the program.
+const std::string FuerAlle = "Für alle Benutzer: ";
+
+// The table of the installation for all users that the mark in `ordner` names;
+// empty where it names none. Only a folder given from the root or a drive is
+// taken, no network share: the path is only ever read, as a starting copy.
+std::string TabelleFuerAlle(const std::string& ordner) {
+    const std::string bytes = tk::DateiLesen(ordner + "/" + Installiert, 64 << 10).value_or(std::string());
+    // The installer writes Unicode (UTF-16LE after FF FE); an older one wrote no folder.
+    const std::string marke = bytes.starts_with("\xFF\xFE") ? AusUtf16Le(std::string_view(bytes).substr(2)) : bytes;
+    for (size_t anfang = 0; anfang < marke.size();) {
+        const size_t ende = std::min(marke.find('\n', anfang), marke.size());
+        std::string zeile = marke.substr(anfang, ende - anfang);
+        anfang = ende + 1;
+        if (!zeile.starts_with(FuerAlle)) continue;
+        std::string pfad = zeile.substr(FuerAlle.size());
+        if (pfad.ends_with('\r')) pfad.pop_back();
+        std::replace(pfad.begin(), pfad.end(), '\\', '/');
+        const bool laufwerk = pfad.size() >= 3 && std::isalpha(static_cast<unsigned char>(pfad[0])) && pfad[1] == ':' &&
+                              pfad[2] == '/';
+        const bool wurzel = pfad.starts_with('/') && !pfad.starts_with("//");
+        return laufwerk || wurzel ? pfad + "/" + Dateiname : std::string();
+    }
+    return {};
+}
 
 }  // namespace
 
 Module1::Module1(Program& program, std::string verzeichnis) : program(program), verzeichnis_(std::move(verzeichnis)) {}
 
-std::string Module1::Programmdatei() const {
-    return (verzeichnis_.empty() ? tk::Programmverzeichnis() : verzeichnis_) + "/" + Dateiname;
-}
+std::string Module1::Programmordner() const { return verzeichnis_.empty() ? tk::Programmverzeichnis() : verzeichnis_; }
+
+std::string Module1::Programmdatei() const { return Programmordner() + "/" + Dateiname; }
 
 // Next to the program, as a folder unpacked from the zip keeps it; in the
 // player's own data directory where the program is installed or its folder
 // cannot be written.
 std::string Module1::Ablage() const {
-    const std::string programmdatei = Programmdatei();
-    const std::string ordner = programmdatei.substr(0, programmdatei.rfind('/'));
+    const std::string ordner = Programmordner();
     const std::string eigenes = tk::Benutzerdatenverzeichnis();
     if (eigenes.empty() || (!tk::DateiDa(ordner + "/" + Installiert) && tk::VerzeichnisBeschreibbar(ordner)))
-        return programmdatei;
+        return Programmdatei();
     return eigenes + "/" + Dateiname;
 }
 
@@ -51,6 +81,12 @@ std::optional<std::string> Module1::Inhalt(const std::string& ablage) const {
     if (ablage == programmdatei) return std::string();
     if (std::optional<std::string> inhalt = tk::DateiLesen(programmdatei, Hoechstgroesse)) return inhalt;
     if (tk::DateiDa(programmdatei)) return std::nullopt;
+    // Else the one of an installation for all users beside this one, where it
+    // can be read; one that cannot counts as none, so that it never keeps the
+    // player from his own.
+    const std::string fuerAlle = TabelleFuerAlle(Programmordner());
+    if (!fuerAlle.empty())
+        if (std::optional<std::string> inhalt = tk::DateiLesen(fuerAlle, Hoechstgroesse)) return inhalt;
     return std::string();
 }
 

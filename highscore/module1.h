@@ -28,6 +28,7 @@ public:
     void HighscoreSchreiben();
 
 private:
+    std::string Programmordner() const;
     std::string Programmdatei() const;
     std::string Ablage() const;  // where the table is kept
     std::optional<std::string> Inhalt(const std::string& ablage) const;

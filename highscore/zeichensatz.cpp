@@ -89,6 +89,26 @@ std::string AusWindows1252(std::string_view bytes) {
     return text;
 }
 
+std::string AusUtf16Le(std::string_view bytes) {
+    auto einheit = [&](size_t i) {
+        return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
+    };
+    auto ist = [](char32_t e, char32_t von) { return e >= von && e < von + 0x400; };
+    std::string text;
+    size_t i = 0;
+    for (; i + 1 < bytes.size(); i += 2) {
+        const char32_t e = einheit(i);
+        if (ist(e, 0xD800) && i + 3 < bytes.size() && ist(einheit(i + 2), 0xDC00)) {
+            Anhaengen(text, 0x10000 + ((e - 0xD800) << 10) + (einheit(i + 2) - 0xDC00));
+            i += 2;
+        } else {
+            Anhaengen(text, ist(e, 0xD800) || ist(e, 0xDC00) ? 0xFFFD : e);
+        }
+    }
+    if (i < bytes.size()) Anhaengen(text, 0xFFFD);
+    return text;
+}
+
 std::optional<std::string> NachWindows1252(std::string_view utf8) {
     std::string bytes;
     bytes.reserve(utf8.size());

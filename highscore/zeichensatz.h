@@ -4,7 +4,8 @@
 
 #pragma once
 // The two character sets of highscore files: UTF-8, which the game writes,
-// and Windows-1252, in which a German Windows saves a table.
+// and Windows-1252, in which a German Windows saves a table; and UTF-16, in
+// which the Windows installer writes its mark.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ std::string Utf8Repariert(std::string_view bytes);
 // code page leaves free stand for the control characters of the same number,
 // so that nothing is lost on the way back.
 std::string AusWindows1252(std::string_view bytes);
+
+// UTF-16LE bytes (Windows' Unicode text, without its mark FF FE) as UTF-8; a
+// surrogate without its partner and an odd last byte become U+FFFD.
+std::string AusUtf16Le(std::string_view bytes);
 
 // UTF-8 text in Windows-1252; nothing when a character has no place there.
 std::optional<std::string> NachWindows1252(std::string_view utf8);

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QLockFile>
+#include <QString>
 
 #include <algorithm>
 #include <cstdlib>
@@ -487,6 +488,68 @@ TEST_F(InstalliertesProgramm, DerSpielerHatSeineEigeneDateiAuchWoDerOrdnerBeschr
     EXPECT_EQ(inhaltVon(datei()), programmdatei);
     EXPECT_EQ(Kurzform(inhaltVon(eigeneDatei())),
               "Kira:2700|Ole:2456|Mia:1607|Jonas:1393|Lea:1107|Anna:1000|Ben:998|Emma:879|Paul:794|Lina:499|Tom:300");
+}
+
+// An installation for the player alone beside one for all users: the
+// installer names that one's folder in its mark, in Unicode. Where no table
+// lies next to the program, the player's starts as the one there, which is
+// read and never written; what the mark names is only ever read, as a table.
+TEST_F(InstalliertesProgramm, NebenEinerInstallationFuerAlleBeginntDieTabelleMitDerenTabelle) {
+    TempVerzeichnis alle;
+    schreibe(alle.pfad() / "highscore.txt", Zeilen({"Alle", " 5000"}));
+    fs::create_directories(alle.pfad() / "ordner" / "highscore.txt");  // a table that cannot be read
+    const std::string ordner = alle.pfad().string();
+    std::string rueckwaerts = ordner;
+    std::replace(rueckwaerts.begin(), rueckwaerts.end(), '/', '\\');
+    // The mark as the installer writes it: UTF-16LE after FF FE.
+    auto unicode = [](const std::string& text) {
+        std::string bytes = "\xFF\xFE";
+        for (char32_t z : QString::fromStdString(text).toStdU32String()) {
+            const std::u16string einheiten = QString::fromUcs4(&z, 1).toStdU16String();
+            for (char16_t e : einheiten) bytes += {static_cast<char>(e & 0xFF), static_cast<char>(e >> 8)};
+        }
+        return bytes;
+    };
+    const std::string kopf = "Installiert: die Highscoreliste jedes Spielers steht in %APPDATA%.\r\n";
+    // A table begun from `eintraege`, with Anna's game won: eleven entries, the empty ones with 0.
+    auto begonnen = [](std::string eintraege, int leer) {
+        while (leer-- > 0) eintraege += "|:0";
+        return eintraege;
+    };
+    const std::string vonAllen = begonnen("Alle:5000|Anna:1000", 9), leer = begonnen("Anna:1000", 10);
+    struct Fall {
+        const char* name;
+        std::string marke;
+        bool tabelleDaneben;  // next to the program
+        std::string danach;   // the player's table after a game won
+    } faelle[] = {
+        {"named, as the installer writes it", unicode(kopf + "Für alle Benutzer: " + rueckwaerts + "\r\n"), false,
+         vonAllen},
+        {"named with slashes, the last line", unicode(kopf + "Für alle Benutzer: " + ordner), false, vonAllen},
+        {"the table next to the program first", unicode(kopf + "Für alle Benutzer: " + ordner + "\r\n"), true,
+         "Kira:2700|Ole:2456|Mia:1607|Jonas:1393|Lea:1107|Anna:1000|Ben:998|Emma:879|Paul:794|Lina:499|Tom:300"},
+        {"an older installer's mark, which names none", kopf, false, leer},
+        {"a mark not in Unicode is taken as it stands", kopf + "Für alle Benutzer: " + ordner + "\r\n", false,
+         vonAllen},
+        // Both would lead to the table, taken as they stand.
+        {"a folder not given whole", unicode("Für alle Benutzer: " + fs::relative(alle.pfad()).string()), false, leer},
+        {"a network share", unicode("Für alle Benutzer: \\\\" + rueckwaerts), false, leer},
+        {"a table there that cannot be read counts as none",
+         unicode("Für alle Benutzer: " + ordner + "/ordner\r\n"), false, leer},
+    };
+    const std::string tabelleDaneben = inhaltVon(datei());
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fs::remove(eigeneDatei());
+        fs::remove(datei());
+        if (f.tabelleDaneben) schreibe(datei(), tabelleDaneben);
+        schreibe(verzeichnis.pfad() / "installiert.txt", f.marke);
+        gewinnen("Anna", 1000);
+        EXPECT_TRUE(zeit().meldungen().empty());
+        EXPECT_EQ(Kurzform(inhaltVon(eigeneDatei())), f.danach);
+        EXPECT_EQ(Kurzform(inhaltVon(alle.pfad() / "highscore.txt")), "Alle:5000");
+        EXPECT_TRUE(fs::is_directory(alle.pfad() / "ordner" / "highscore.txt"));
+    }
 }
 
 // --- A whole game won on the field ---------------------------------------------

@@ -68,6 +68,23 @@ TEST(Zeichensatz, Windows1252HinUndZurueck) {
         EXPECT_EQ(NachWindows1252(passtNicht), std::nullopt) << passtNicht;
 }
 
+TEST(Zeichensatz, Utf16LeWirdUtf8) {
+    struct Fall {
+        std::string bytes, utf8;
+    } faelle[] = {
+        {std::string("C\0:\0\\\0", 6), "C:\\"},
+        {std::string("f\0\xFC\0r\0", 6), "für"},
+        {"\xAC\x20", "€"},
+        {std::string("\x3D\xD8\x00\xDE", 4), "😀"},  // a pair of surrogates
+        {std::string("\x3D\xD8" "a\0", 4), "\uFFFDa"},  // a high one alone
+        {std::string("\x00\xDE" "a\0", 4), "\uFFFDa"},  // a low one alone
+        {"\x3D\xD8", "\uFFFD"},                   // cut off before its partner
+        {std::string("a\0b", 3), "a\uFFFD"},        // an odd byte at the end
+        {"", ""},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(AusUtf16Le(f.bytes), f.utf8) << f.utf8;
+}
+
 TEST(Highscoredatei, EineLeseTabelle) {
     struct Fall {
         const char* was;

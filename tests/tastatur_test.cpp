@@ -178,21 +178,19 @@ TEST_F(TastaturTest, EinMonsterWirdMitDerTastaturGewaehlt) {
     zeit().wenn(wahl, [&] {
         tk::taste(wahl, Tab);
         EXPECT_TRUE(hatFokus(wahl.monster[0]));
-        tk::taste(wahl, tk::Taste::Links);  // the first stays
-        EXPECT_TRUE(hatFokus(wahl.monster[0]));
-        for (int i = 0; i < 5; ++i) tk::taste(wahl, tk::Taste::Rechts);  // the last stays too
-        EXPECT_TRUE(hatFokus(wahl.monster[4]));
-        tk::taste(wahl, tk::Taste::Links);
-        tk::taste(wahl, tk::Taste::Hoch);
+        tk::taste(wahl, tk::Taste::Rechts);
         EXPECT_TRUE(hatFokus(wahl.monster[2]));
         tk::taste(wahl, tk::Taste::Leertaste);
         EXPECT_TRUE(wahl.Marker[2].Visible);
         EXPECT_FALSE(wahl.Marker[0].Visible);
         EXPECT_EQ(wahl.Monstername.Caption(), "Grimp, der mit dem Karies");
-        tk::taste(wahl, tk::Taste::Runter);
+        tk::taste(wahl, tk::Taste::Rechts);
         tk::taste(wahl, tk::Taste::Enter);  // Enter takes one as Space does
         EXPECT_TRUE(wahl.Marker[3].Visible);
         EXPECT_FALSE(wahl.Marker[2].Visible);
+        tk::taste(wahl, tk::Taste::Runter);
+        EXPECT_TRUE(hatFokus(wahl.monster[4]));
+        tk::taste(wahl, tk::Taste::Hoch);
         tk::taste(wahl, Tab);
         tk::taste(wahl, Tab);  // past the last monster
         EXPECT_TRUE(hatFokus(wahl.Auswählen));
@@ -203,6 +201,53 @@ TEST_F(TastaturTest, EinMonsterWirdMitDerTastaturGewaehlt) {
         EXPECT_TRUE(program->MonsterGewaehlt);
         EXPECT_EQ(start().Monster.Picture(), tk::Bild("monster3.svg"));
     });
+}
+
+// An arrow goes to the clickable neighbour that stands that way on the screen,
+// not to the next in the design: the monsters stand 0, 2, 3, 1 in a row and 4
+// below 3 and 1. Where none stands that way, the keyboard stays.
+TEST_F(TastaturTest, DiePfeileGehenZumNachbarnAufDemSchirm) {
+    Program& p = *program;
+    auto& m = p.monsterwahl.monster;
+    using tk::Taste::Hoch, tk::Taste::Links, tk::Taste::Rechts, tk::Taste::Runter;
+    struct Fall {
+        const char* name;
+        tk::Screen& screen;
+        tk::Control& von;
+        int taste;
+        tk::Control& nach;
+    } faelle[] = {
+        {"Redieon, Right: Grimp beside it, not Gravkav", p.monsterwahl, m[0], Rechts, m[2]},
+        {"Grimp, Right", p.monsterwahl, m[2], Rechts, m[3]},
+        {"Hollidir, Right: Gravkav at the far right", p.monsterwahl, m[3], Rechts, m[1]},
+        {"Gravkav, Right: the edge", p.monsterwahl, m[1], Rechts, m[1]},
+        {"Gravkav, Left", p.monsterwahl, m[1], Links, m[3]},
+        {"Hollidir, Left", p.monsterwahl, m[3], Links, m[2]},
+        {"Grimp, Left", p.monsterwahl, m[2], Links, m[0]},
+        {"Redieon, Left: the edge", p.monsterwahl, m[0], Links, m[0]},
+        {"Redieon, Up: the others stand beside it, not above", p.monsterwahl, m[0], Hoch, m[0]},
+        {"Redieon, Down: Darkbat lies more aside than below", p.monsterwahl, m[0], Runter, m[0]},
+        {"Hollidir, Down: Darkbat below", p.monsterwahl, m[3], Runter, m[4]},
+        {"Gravkav, Down", p.monsterwahl, m[1], Runter, m[4]},
+        {"Darkbat, Up: Hollidir nearer above than Gravkav", p.monsterwahl, m[4], Hoch, m[3]},
+        {"Darkbat, Down: the edge", p.monsterwahl, m[4], Runter, m[4]},
+        {"Darkbat, Left: Grimp up to the left", p.monsterwahl, m[4], Links, m[2]},
+        {"Darkbat, Right: Gravkav is more above than to the right", p.monsterwahl, m[4], Rechts, m[4]},
+        {"Spiel verlassen, Right", p.startseite, p.startseite.Ende, Rechts, p.startseite.Start},
+        {"Spiel Beginnen!, Left", p.startseite, p.startseite.Start, Links, p.startseite.Ende},
+        {"Spiel Beginnen!, Up: no painted control above", p.startseite, p.startseite.Start, Hoch, p.startseite.Start},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::string danach = "(not played)";
+        auf(f.screen, [&] {
+            Zugang::widget(f.von)->setFocus();
+            ASSERT_TRUE(hatFokus(f.von));
+            tk::taste(f.screen, f.taste);
+            danach = name(fokus(f.screen));
+        });
+        EXPECT_EQ(danach, name(&f.nach));
+    }
 }
 
 // A key held down from another screen clicks no label: Space clicks what it was

@@ -8,6 +8,9 @@
 ; offers all users (Program Files, HKLM). /S installs silently for the player,
 ; /S /AllUsers for all users; /CurrentUser says per user. An installation of
 ; the chosen scope is replaced in place; the uninstaller removes only its own.
+; A player's own installation beside one for all users is named apart in the
+; Start menu and "Apps & features", and its mark names that one's folder,
+; whose table starts the player's; nothing of that installation is touched.
 ; makensis -DVERSION -DHERAUSGEBER -DORDNER (the program folder) -DICON -DAUSGABE
 Unicode true
 Target amd64-unicode
@@ -18,7 +21,12 @@ ManifestDPIAware true
 !define ABMELDEN "Software\Microsoft\Windows\CurrentVersion\Uninstall\${NAME}"
 ; Next to the program, it tells the game that it is installed: every player's
 ; table is then kept in %APPDATA%, never in the folder the uninstaller removes.
+; In Unicode, as the folder it may name can need it.
 !define MARKE "installiert.txt"
+; The mark's line the game reads that folder from (highscore/module1.cpp).
+!define FUER_ALLE "Für alle Benutzer: "
+; The name of a player's own installation beside one for all users.
+!define EIGENER_NAME "${NAME} (nur für mich)"
 
 !define MULTIUSER_EXECUTIONLEVEL Highest
 !define MULTIUSER_INSTALLMODE_DEFAULT_CURRENTUSER
@@ -93,18 +101,38 @@ Function un.onInit
   StrCpy $INSTDIR $0
 FunctionEnd
 
+; The folder of an installation for all users that a player's own stands
+; beside, and the name the installation goes by.
+Var FuerAlle
+Var Titel
+
 Section
+  StrCpy $FuerAlle ""
+  StrCpy $Titel "${NAME}"
+  ${If} $MultiUser.InstallMode == "CurrentUser"
+    ReadRegStr $FuerAlle HKLM "${ABMELDEN}" "InstallLocation"
+    ${If} $FuerAlle != ""
+      StrCpy $Titel "${EIGENER_NAME}"
+    ${EndIf}
+  ${EndIf}
   SetOutPath "$INSTDIR"
   File /r "${ORDNER}\*.*"
   FileOpen $0 "$INSTDIR\${MARKE}" w
-  FileWrite $0 "Installiert: die Highscoreliste jedes Spielers steht in %APPDATA%\kringlospiel\kringlospiel\highscore.txt.$\r$\n"
-  FileWrite $0 "Eine highscore.txt in diesem Ordner ist der Anfang der Liste eines neuen Spielers.$\r$\n"
+  FileWriteUTF16LE /BOM $0 "Installiert: die Highscoreliste jedes Spielers steht in %APPDATA%\kringlospiel\kringlospiel\highscore.txt.$\r$\n"
+  FileWriteUTF16LE $0 "Eine highscore.txt in diesem Ordner ist der Anfang der Liste eines neuen Spielers,$\r$\n"
+  FileWriteUTF16LE $0 "sonst die der Installation für alle Benutzer, wo eine daneben steht.$\r$\n"
+  ${If} $FuerAlle != ""
+    FileWriteUTF16LE $0 "${FUER_ALLE}$FuerAlle$\r$\n"
+  ${EndIf}
   FileClose $0
   WriteUninstaller "$INSTDIR\deinstallieren.exe"
-  CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\kringlospiel.exe" "" "$INSTDIR\kringlospiel.exe" 0
+  ; The link of this scope under the name it had before goes.
+  Delete "$SMPROGRAMS\${NAME}.lnk"
+  Delete "$SMPROGRAMS\${EIGENER_NAME}.lnk"
+  CreateShortcut "$SMPROGRAMS\$Titel.lnk" "$INSTDIR\kringlospiel.exe" "" "$INSTDIR\kringlospiel.exe" 0
 
   ; SHCTX is HKLM for all users, HKCU for the player alone.
-  WriteRegStr SHCTX "${ABMELDEN}" "DisplayName" "${NAME}"
+  WriteRegStr SHCTX "${ABMELDEN}" "DisplayName" "$Titel"
   WriteRegStr SHCTX "${ABMELDEN}" "DisplayVersion" "${VERSION}"
   WriteRegStr SHCTX "${ABMELDEN}" "Publisher" "${HERAUSGEBER}"
   WriteRegStr SHCTX "${ABMELDEN}" "DisplayIcon" "$INSTDIR\kringlospiel.exe,0"
@@ -128,6 +156,7 @@ Section "Uninstall"
   ReadRegStr $0 SHCTX "${ABMELDEN}" "InstallLocation"
   ${If} $0 == $INSTDIR
     Delete "$SMPROGRAMS\${NAME}.lnk"
+    Delete "$SMPROGRAMS\${EIGENER_NAME}.lnk"
     DeleteRegKey SHCTX "${ABMELDEN}"
   ${EndIf}
 SectionEnd

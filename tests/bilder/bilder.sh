@@ -84,8 +84,8 @@ for fall in 1 1.5 2 1.5@1366x768; do
   start=$(startseite_fenster)
   name_und_monster0 Bildpruefer
   read -r x y _ _ < <(lage "$start")
-  # The start page's picture box: the second control there without a name.
-  read -r bx by bw bh < <(steuerelement "$startseite" "" 2)
+  # The start page's picture box, showing the monster taken.
+  read -r bx by bw bh < <(steuerelement "$startseite" monster0.svg)
   sleep 0.5
   vergleichen startseite $((x + bx)) $((y + by)) "$bw" "$bh" ||
     fehlschlaege+=("the start page's monster at ${skalierung}x on $xvfb_groesse")

@@ -103,11 +103,11 @@ rahmen_gelb() { [ "$(anteil "$wahl" 8 200 5 100 "#FFFF00")" -ge 95 ]; }
 warte 5 rahmen_gelb || fehler "no yellow frame round monster 0"
 klick_auf Monsterauswahl "Den nehm ich!"
 warte 10 weg "Monsterauswahl" || fehler "the monster choice did not close"
-# The start page shows the picture where it was empty magenta: its picture box,
-# the second control there without a name.
+# The start page shows the picture where it was empty magenta: its picture box
+# shows monster 0, by the program's word and on the screen.
 monster0_gezeigt() {
   local r x y w h
-  r=$(steuerelement "$startseite" "" 2) || return 1
+  r=$(steuerelement "$startseite" monster0.svg) || return 1
   read -r x y w h <<<"$r"
   [ "$(anteil "$start" "$x" "$y" "$w" "$h" "#FF00FF")" -le 5 ]
 }
@@ -129,6 +129,13 @@ fi
 
 schritt "the highscore list: no title bar, not in the task bar; left by its button, Escape and Alt+F4"
 liste=$(liste_oeffnen)
+# Each row shows the table's name and points, as the program reports what it shows.
+zeilen=(Anna 900 Bernd 800 Carla 700 Dora 600 Emil 500 Frida 400 Gustav 300 Hanna 200 Ingo 100 Jule 50)
+for i in 1 2 3 4 5 6 7 8 9 10; do
+  gezeigt="$(name_daneben Highscoreliste "$i." 1) $(name_daneben Highscoreliste "$i." 2)"
+  [ "$gezeigt" = "${zeilen[2 * i - 2]} ${zeilen[2 * i - 1]}" ] ||
+    fehler "row $i of the list shows \"$gezeigt\", not \"${zeilen[2 * i - 2]} ${zeilen[2 * i - 1]}\""
+done
 nicht_in_taskleiste "$liste" || fehler "the highscore list is in the task bar: $(zustand "$liste")"
 [ "$(rahmen "$liste")" = "0 0 0 0" ] || fehler "the highscore list has a frame: $(rahmen "$liste")"
 liste_schliessen
@@ -264,9 +271,10 @@ rest=$((k % 25 % 10))
 fuenf=$((rest % 2))
 zwei=$(((rest - 5 * fuenf) / 2))
 zaehlen=($((-k / 50)) $((-(k % 50) / 25)) $((-(k % 25) / 10)) $((-fuenf)) $((-zwei)))
-# The count boxes are named "0" for what they show at first, one to a row.
+# Each offer's count box stands right of it.
+angebote=("Balken: 50 Punkte" "Balken: 25 Punkte" "Balken: 10 Punkte" "Balken: 5 Punkte" "Balken: 2 Punkte")
 for i in 0 1 2 3 4; do
-  klick_auf "$kiosk_titel" 0 $((i + 1))
+  klick_daneben "$kiosk_titel" "${angebote[$i]}" 1
   xdotool key ctrl+a
   xdotool type -- "${zaehlen[$i]}"
 done

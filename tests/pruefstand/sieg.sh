@@ -33,7 +33,7 @@ kaufen() {
     fehler "Enter did not open the shop"
   fi
   local status=0
-  klick_auf "$kiosk_titel" 0 5  # the count of "Balken: 2 Punkte", the fifth box (each is "0" at first)
+  klick_daneben "$kiosk_titel" "Balken: 2 Punkte" 1  # its count, right of it
   xdotool key ctrl+a
   xdotool type -- "$1"
   klick_auf "$kiosk_titel" "Kaufen!"

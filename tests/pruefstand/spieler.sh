@@ -9,7 +9,7 @@
 # nothing covers it.
 startseite_zu_sehen() {
   local nx ny nw sy
-  read -r nx ny nw _ < <(steuerelement "$startseite" "" 1)
+  read -r nx ny nw _ < <(daneben "$startseite" Name 1)
   read -r _ sy _ _ < <(steuerelement "$startseite" "$zeichen_kaestchen")
   [ "$(anteil "$start" $((nx + nw + 10)) "$ny" 60 $((sy - ny - 10)) "#FF00FF")" -ge 95 ]
 }
@@ -29,10 +29,9 @@ taste_schliesst() {
   warte 10 weg "$1" || fehler "$2 did not close \"$1\""
 }
 
-# The name $1 typed into the start page's name box, which has no caption: it
-# is the first control there without a name.
+# The name $1 typed into the start page's name box, right of its label "Name".
 name_eingeben() {
-  klick_auf "$startseite" "" 1
+  klick_daneben "$startseite" Name 1
   xdotool windowfocus --sync "$start"  # a window manager would give the clicked window the keyboard
   xdotool type --delay 20 "$1"
 }
@@ -47,10 +46,14 @@ monsterwahl_oeffnen() {
 name_und_monster0() {
   name_eingeben "$1"
   monsterwahl_oeffnen >/dev/null
+  monster0_nehmen
+}
+# Monster 0 taken in the monster choice that is open: "Den nehm ich!" shows once a
+# monster is chosen, and klick_auf waits until the report says it shows.
+monster0_nehmen() {
   klick_auf Monsterauswahl monster0.svg
-  sleep 0.3
   klick_auf Monsterauswahl "Den nehm ich!"
-  warte 10 weg Monsterauswahl || fehler "the monster choice did not close"
+  warte 10 weg Monsterauswahl || fehler "\"Den nehm ich!\" did not close the monster choice"
 }
 
 # The field's window, once it is there: feld=$(feld_fenster).
@@ -80,11 +83,11 @@ liste_schliessen() {
   klick_auf Highscoreliste "Zurück zur Startseite"
   warte 10 weg Highscoreliste || fehler "the highscore list did not close"
 }
-# The list's white name cell of row $1 (0 to 9) shows a name: black text. The
-# cells are named for their design's sample name.
+# The list's white name cell of row $1 (0 to 9), right of its place ("1."),
+# shows a name: black text.
 name_zu_sehen() {
   local r x y w h
-  r=$(steuerelement Highscoreliste Ulvarin $(($1 + 1))) || return 1
+  r=$(daneben Highscoreliste "$(($1 + 1))." 1) || return 1
   read -r x y w h <<<"$r"
   [ "$(pixelzahl "$liste" "$x" "$y" "$w" "$h" "#000000")" -gt 30 ]
 }

@@ -2,27 +2,43 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Where the controls lie, as the program reports them in the file spiel_starten
-# names for it (KRINGLO_STEUERELEMENTE, toolkit/qt/steuerelemente.h): a block per
-# show or resize of a screen. Names are compared without the blanks round them,
-# which some captions carry for their looks ("     Spiel verlassen").
+# Where the controls lie and what they show, as the program reports them in the
+# file spiel_starten names for it (KRINGLO_STEUERELEMENTE,
+# toolkit/qt/steuerelemente.h): a block per show or resize of a screen, and
+# whenever a control shows, hides or says something new. A control is named by
+# the caption it shows, its picture (monster0.svg) or its tag; a text box by
+# nothing (""). Names are compared without the blanks round them, which some
+# captions carry for their looks ("     Spiel verlassen"), and with a line break
+# as \n.
 #   steuerelement SCREEN NAME [N]   prints "x y w h" of the Nth control of that
 #                                   name (1 unless given) in the last block of the
 #                                   screen with that caption ("" for the field), in
 #                                   device pixels of its client area
 #                                   (r=$(steuerelement ...) || return 1 in a condition,
 #                                   where a failure would not stop the test)
-#   klick_auf SCREEN NAME [N]       clicks the middle of it in the screen's window
-# A screen's block is written as it shows, so they wait a little for it. Whether
-# a control is visible is left to what the click does: a block holds it as at
-# the show, and a button may show later ("Den nehm ich!" once a monster is chosen).
-steuerelement() { steuerelement_mit_ursprung "$@" | tail -n1; }
-klick_auf() {
+#   daneben SCREEN NAME K           the same of the Kth control right of the first
+#                                   of that name, in its row (the same top): a
+#                                   control whose caption changes, found by a
+#                                   label that stays (the list's "3." and its name)
+#   name_daneben SCREEN NAME K      the name of that control, what it shows
+#   klick_auf SCREEN NAME [N]       clicks the middle of it in the screen's window,
+#   klick_daneben SCREEN NAME K     once the report shows it
+# A screen's block is written as it shows or changes, so they wait a little for it.
+steuerelement() { steuerelement_mit_ursprung "$1" "$2" "${3:-1}" 0 | sed -n 2p; }
+daneben() { steuerelement_mit_ursprung "$1" "$2" 1 "$3" | sed -n 2p; }
+name_daneben() { steuerelement_mit_ursprung "$1" "$2" 1 "$3" | sed -n 3p; }
+klick_auf() { klicken "$1" "$2" "${3:-1}" 0; }
+klick_daneben() { klicken "$1" "$2" 1 "$3"; }
+
+# Clicks the middle of control (NAME, N, K) of screen $1 once it is reported visible.
+klicken() {
   local zeilen id x y w h x0 y0
-  zeilen=$(steuerelement_mit_ursprung "$@")
+  warte 5 steuerelement_sichtbar "$@" ||
+    fehler "$(steuerelement_fehlt "$@")${zeilen_sichtbar:+; it is hidden}"
+  zeilen=$(steuerelement_zeilen "$@")
   warte 10 seite_sichtbar "$1" || fehler "no window \"$1\" to click \"$2\" in"
   id=$(fenster_der_seite "$1")
-  read -r x y w h <<<"$(tail -n1 <<<"$zeilen")"
+  read -r x y w h <<<"$(sed -n 2p <<<"$zeilen")"
   if [ -n "${wine_desktop:-}" ]; then
     # Wine's desktop draws the frames inside the windows it gives X: the program's
     # own word on where the client area lies counts.
@@ -32,21 +48,43 @@ klick_auf() {
     klick "$id" $((x + w / 2)) $((y + h / 2))
   fi
 }
-# Where the screen's client area lay on the screen ("x y") and the control's
-# rectangle, on two lines, once the control is reported; fails saying why not.
+# The four lines of steuerelement_zeilen once the control is reported; fails
+# saying why not.
 steuerelement_mit_ursprung() {
   warte 5 steuerelement_gemeldet "$@" || fehler "$(steuerelement_fehlt "$@")"
   steuerelement_zeilen "$@"
 }
-# Where the screen's client area lay ("x y") and the control's rectangle, on two
-# lines, from the screen's last block; nothing where it has none of that name.
+# Where the screen $1's client area lay ("x y"), the rectangle of the $3th
+# control named $2 (for $4 > 0, of the $4th right of it in its row), whether it
+# is visible, and its name, on four lines, from the screen's last block; nothing
+# where it has none.
 steuerelement_zeilen() {
-  awk -F'\t' -v schirm="$1" -v name="$2" -v nr="${3:-1}" '
-    $1 == "=" { drin = ($2 == schirm); if (drin) { n = 0; r = ""; u = $3 " " $4 } next }
-    drin { gsub(/^ +| +$/, "", $1); if ($1 == name && ++n == nr) r = $2 " " $3 " " $4 " " $5 }
-    END { if (r != "") print u; if (r != "") print r }' "${steuerelemente_datei:-}" 2>/dev/null
+  awk -F'\t' -v schirm="$1" -v name="$2" -v nr="$3" -v daneben="$4" '
+    $1 == "=" { drin = ($2 == schirm); if (drin) { n = 0; k = 0; treffer = 0; u = $3 " " $4 } next }
+    drin {
+      k++; gsub(/^ +| +$/, "", $1); namen[k] = $1; x[k] = $2 + 0; y[k] = $3 + 0
+      r[k] = $2 " " $3 " " $4 " " $5; sichtbar[k] = $6
+      if ($1 == name && ++n == nr) treffer = k
+    }
+    END {
+      if (!treffer) exit
+      t = treffer
+      for (j = 1; daneben > 0 && j <= daneben; j++) {
+        # The next control right of the last one, in the row of the first.
+        b = 0
+        for (i = 1; i <= k; i++)
+          if (y[i] == y[treffer] && x[i] > x[t] && (!b || x[i] < x[b])) b = i
+        if (!b) exit
+        t = b
+      }
+      print u; print r[t]; print namen[t]; print sichtbar[t]
+    }' "${steuerelemente_datei:-}" 2>/dev/null
 }
 steuerelement_gemeldet() { [ -n "$(steuerelement_zeilen "$@")" ]; }
+steuerelement_sichtbar() {
+  zeilen_sichtbar=$(steuerelement_zeilen "$@" | sed -n 4p)
+  [ "$zeilen_sichtbar" = 1 ]
+}
 # Whether the window of screen $1 has the keyboard, as the program last reported it.
 seite_aktiv() {
   [ "$(awk -F'\t' -v schirm="$1" '$1 == "=" && $2 == schirm { a = $7 } END { print a }' \
@@ -57,17 +95,19 @@ fokus_im_bericht() {
   awk -F'\t' -v schirm="$1" '$1 == "=" { drin = ($2 == schirm); if (drin) f = ""; next }
     drin && $7 == 1 { gsub(/^ +| +$/, "", $1); f = $1 } END { print f }' "${steuerelemente_datei:-}" 2>/dev/null
 }
-# Why steuerelement found nothing, with what the screen's last block names.
+# Why control (NAME, N, K) of screen $1 was not found, with what the screen's last block names.
 steuerelement_fehlt() {
-  local namen
+  local namen was="\"$2\""
+  [ "${3:-1}" = 1 ] || was+=" number $3"
+  [ "${4:-0}" = 0 ] || was="the control number $4 right of \"$2\""
   namen=$(awk -F'\t' -v schirm="$1" '$1 == "=" { drin = ($2 == schirm); if (drin) n = ""; next }
                                       drin { gsub(/^ +| +$/, "", $1); n = n " \"" $1 "\"" } END { print n }' \
     "${steuerelemente_datei:-}" 2>/dev/null)
   if [ -z "${steuerelemente_datei:-}" ] || [ ! -s "$steuerelemente_datei" ]; then
-    echo "no control \"$2\" in \"$1\": the program reported no controls (${steuerelemente_datei:-no file named})"
+    echo "no control $was in \"$1\": the program reported no controls (${steuerelemente_datei:-no file named})"
   elif ! grep -qF $'=\t'"$1"$'\t' "$steuerelemente_datei"; then
-    echo "no control \"$2\" in \"$1\": that screen was never reported"
+    echo "no control $was in \"$1\": that screen was never reported"
   else
-    echo "no control \"$2\"${3:+ number $3} in \"$1\"; its last report names:$namen"
+    echo "no control $was in \"$1\"; its last report names:$namen"
   fi
 }

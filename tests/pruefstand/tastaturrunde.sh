@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # A whole round by keyboard alone, with no mouse event: name, the check box of
-# the kringlos' signs passed, monster (the arrows between the pictures), a game
-# started, the shop opened and left with Escape, the game abandoned with Escape,
-# the instructions and the list opened and left with Escape, and "Spiel verlassen". After each key the round waits
+# the kringlos' signs passed, monster (the arrows between the pictures, to the
+# neighbour on the screen), a game started, the shop opened and left with Escape,
+# the game abandoned with Escape, the instructions and the list opened and left
+# with Escape, and "Spiel verlassen". After each key the round waits
 # until the keyboard is where a player would find it, and until the window that
 # must have it has the X server's keyboard before the next key (a key sent
 # sooner goes to no screen of the game). Sourced after x11.sh, once the game
@@ -23,7 +24,8 @@
 # "role<TAB>name", as a screen reader reads a control.
 rn() { printf '%s\t%s' "$1" "$2"; }
 knopf() { rn 'push button' "$1"; }
-# The monsters of the choice, in the order of their pictures (monster0 ...).
+# The monsters of the choice, in the order of their pictures (monster0 ...). On
+# the screen 0, 2, 3 and 1 stand in a row from the left, and 4 below 3 and 1.
 monster_namen=("Redieon, der Königs-Raptor" "Gravkav, der Keulen-Totenschädel" "Grimp, der mit dem Karies"
                "Hollidir, das Großmaul" "Darkbat, der Unheimliche")
 
@@ -114,8 +116,11 @@ tastaturrunde() {
   for m in "${monster_namen[@]}"; do sieht "$(knopf "$m")"; done
   auf Monsterauswahl "$(knopf 'Doch nicht...')" || fehler "\"Doch nicht...\" does not have the keyboard at first"
   taste Tab Monsterauswahl "$(knopf "${monster_namen[0]}")"
-  taste Right Monsterauswahl "$(knopf "${monster_namen[1]}")"
   taste Right Monsterauswahl "$(knopf "${monster_namen[2]}")"
+  taste Right Monsterauswahl "$(knopf "${monster_namen[3]}")"
+  taste Down Monsterauswahl "$(knopf "${monster_namen[4]}")"
+  taste Up Monsterauswahl "$(knopf "${monster_namen[3]}")"
+  taste Left Monsterauswahl "$(knopf "${monster_namen[2]}")"
   taste space
   ! leser_liest || warte 5 zeigt "$(rn label "${monster_namen[2]}")" || fehler "Space on a monster did not show its name"
   foto root monsterwahl-fokus

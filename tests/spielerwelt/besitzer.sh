@@ -66,10 +66,7 @@ fi
 taste_schliesst Highscoreliste Return
 klick_auf "$startseite" Monsterauswahl
 gehoert_zu Monsterauswahl "$start"
-klick_auf Monsterauswahl monster0.svg
-sleep 0.3
-klick_auf Monsterauswahl "Den nehm ich!"
-warte 5 weg Monsterauswahl || fehler "the monster choice did not close"
+monster0_nehmen
 klick_auf "$startseite" "Spiel Beginnen!"  # without a name
 gehoert_zu "KEIN NAME" "$start"
 taste_schliesst "KEIN NAME" Return

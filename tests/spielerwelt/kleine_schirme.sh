@@ -87,8 +87,10 @@ client_auf_dem_schirm() {
 }
 
 # Window $1 (titled $2) with its frame lies in the work area, and so does every
-# control of its last report that shows, or those named after it; it is in the
-# task bar as the design says.
+# control of its last report that shows, or those named after it (each an
+# extended regular expression its whole name matches, for a caption that
+# changes: "Punkte: [0-9]+"), which must all show; it is in the task bar as the
+# design says.
 liegt_ganz_drin() {
   local id=$1 titel=$2 x y ax ay aw ah
   shift 2
@@ -117,14 +119,18 @@ liegt_ganz_drin() {
   ausserhalb=$(awk -F'\t' -v schirm="$titel" -v x="$x" -v y="$y" -v eigen="${wine_desktop:+1}" -v ax="$ax" -v ay="$ay" -v aw="$aw" -v ah="$ah" \
     -v nur="$(printf '%s\n' "$@")" '
     BEGIN { n = split(nur, namen, "\n"); for (i = 1; i <= n; i++) if (namen[i] != "") gesucht[namen[i]] = 1 }
-    $1 == "=" { drin = ($2 == schirm); if (drin) { r = ""; if (eigen) { x = $3; y = $4 } } next }
+    $1 == "=" { drin = ($2 == schirm); if (drin) { r = ""; delete gesehen; if (eigen) { x = $3; y = $4 } } next }
     drin && $6 == 1 {
       name = $1; gsub(/^ +| +$/, "", name)
-      if (length(gesucht) && !(name in gesucht)) next
+      if (length(gesucht)) {
+        passt = 0
+        for (g in gesucht) if (name ~ ("^(" g ")$")) { passt = 1; gesehen[g] = 1 }
+        if (!passt) next
+      }
       if (x + $2 < ax || y + $3 < ay || x + $2 + $4 > ax + aw || y + $3 + $5 > ay + ah)
         r = r " \"" name "\" at " x + $2 "," y + $3 " " $4 "x" $5 ";"
     }
-    END { print r }' "$steuerelemente_datei")
+    END { for (g in gesucht) if (!(g in gesehen)) r = r " no \"" g "\" shows;"; print r }' "$steuerelemente_datei")
   [ -z "$ausserhalb" ] || fehler "on \"$titel\", off the work area $ax,$ay ${aw}x$ah:$ausserhalb"
   foto "$id" "kleine_schirme-$kennung-${titel:-feld}"
   [ -n "$wie" ] && [ -f "$wie/$titel.png" ] && wie_bisher "$id" "$titel"
@@ -145,8 +151,8 @@ wie_bisher() {
 
 # The instructions' text box shows its last line whole, as the program reports
 # it: broken into more lines than at the design size, the text would lose its
-# last lines below the box. The box is the first control reported without a
-# name (its caption is the text, on lines of its own).
+# last lines below the box. The box is the control whose line ends in that
+# last line, after its text.
 bis_zum_ende() {
   warte 5 anleitung_ganz || {
     foto root "kleine_schirme-$kennung-anleitung"
@@ -155,7 +161,7 @@ bis_zum_ende() {
 }
 letzte_zeile_der_anleitung() {
   awk -F'\t' '$1 == "=" { drin = ($2 == "Anleitung"); next }
-               drin && $1 == "" && NF >= 8 { z = $8 } END { print z }' "$steuerelemente_datei"
+               drin && $1 == "" && NF >= 9 { z = $9 } END { print z }' "$steuerelemente_datei"
 }
 anleitung_ganz() { [ "$(letzte_zeile_der_anleitung)" = "fängst, sofort tötet." ]; }
 
@@ -170,10 +176,7 @@ liegt_ganz_drin "$start" "$startseite"
 schritt "the monster choice"
 wahl=$(monsterwahl_oeffnen)
 liegt_ganz_drin "$wahl" Monsterauswahl
-klick_auf Monsterauswahl monster0.svg
-sleep 0.3
-klick_auf Monsterauswahl "Den nehm ich!"
-warte 10 weg Monsterauswahl || fehler "\"Den nehm ich!\" did not close the monster choice"
+monster0_nehmen
 
 schritt "the instructions, to their last line"
 klick_auf "$startseite" Anleitung
@@ -193,7 +196,7 @@ taste_schliesst Highscoreliste Escape
 schritt "a game, the shop, and back"
 name_eingeben Kringlotester
 feld=$(spiel_beginnen)
-liegt_ganz_drin "$feld" "" "Punkte: 0" "Level: 1"
+liegt_ganz_drin "$feld" "" "Punkte: [0-9]+" "Level: 1"
 xdotool windowfocus --sync "$feld"
 kiosk=$(kiosk_oeffnen)
 liegt_ganz_drin "$kiosk" "$kiosk_titel"

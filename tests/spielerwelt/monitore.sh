@@ -67,10 +67,7 @@ runde() {
   warte 10 weg Anleitung || fehler "\"Zur Startseite\" did not close the instructions"
   wahl=$(monsterwahl_oeffnen)
   auf_monitor "$wahl" "the monster choice" "$1" drauf
-  klick_auf Monsterauswahl monster0.svg
-  sleep 0.3
-  klick_auf Monsterauswahl "Den nehm ich!"
-  warte 10 weg Monsterauswahl || fehler "the monster choice did not close"
+  monster0_nehmen
   feld=$(spiel_beginnen)
   auf_monitor "$feld" "the field" "$1"
   xdotool windowfocus --sync "$feld"

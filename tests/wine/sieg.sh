@@ -55,11 +55,11 @@ spiel_starten C.UTF-8
 start=$(startseite_fenster)
 
 # The list's names column, from its first name cell to the bottom of its tenth
-# (named for their design's sample name), as the screen shows it; into $1.
+# (right of the places "1." and "10."), as the screen shows it; into $1.
 namensspalte() {
   local x y w h unten
-  read -r x y w _ < <(steuerelement Highscoreliste Ulvarin 1)
-  read -r _ unten _ h < <(steuerelement Highscoreliste Ulvarin 10)
+  read -r x y w _ < <(daneben Highscoreliste 1. 1)
+  read -r _ unten _ h < <(daneben Highscoreliste 10. 1)
   schirm "$liste" "$x" "$y" "$w" $((unten + h - y)) >"$1"
 }
 namen_zeigen() {

@@ -19,9 +19,9 @@ befehle_da Xvfb xdotool import convert xprop xwininfo xdpyinfo openbox
 spielplatz tastatur "$(realpath "$1")"
 mit_openbox=1
 
-# The reader: the program's control report, which names a control by its caption,
-# a picture by its file and a text box not at all (its caption is its text, on
-# lines of its own); it reads no roles.
+# The reader: the program's control report, which names a control by the caption
+# it shows, a picture by its file and a text box not at all (its text stands
+# after its place); it reads no roles.
 leser_fokus() { fokus_im_bericht "$(titel_der_seite "$1")"; }
 leser_wort() {
   local name=${1#*$'\t'} i

@@ -81,7 +81,7 @@ Anwendung::Anwendung(int& argc, char** argv, const Kennung& kennung, EventLoop* 
     QGuiApplication::setDesktopFileName(QString::fromStdString(kennung.desktopEintrag));
     QApplication::setQuitOnLastWindowClosed(false);  // screens come and go; the start page ends the run
     detail::bedienhilfenEinrichten();
-    detail::fokusAusgeben();
+    detail::steuerelementeBerichten(qEnvironmentVariable("KRINGLO_STEUERELEMENTE"));
     app->installEventFilter(new detail::Tastenvorschau(app));
     app->installEventFilter(new detail::Eingabe(app));
     detail::tastenWiederholenOhneLoslassen();

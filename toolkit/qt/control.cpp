@@ -12,6 +12,7 @@
 
 #include "qt/ansichten.h"
 #include "qt/pruefhaken.h"
+#include "qt/steuerelemente.h"
 #include "qt/zoom.h"
 #include "tk/screen.h"
 
@@ -68,7 +69,9 @@ void Control::zugriffPruefen() const {
 }
 
 void Control::geaendert(Aspekt a) {
-    if (ansicht_) ansicht_->zeigen(a);
+    if (!ansicht_) return;
+    ansicht_->zeigen(a);
+    if (a != Aspekt::Geometrie) detail::gezeigtGeaendert(*this, a);
 }
 
 void Control::zuruecksetzen() {
@@ -127,6 +130,7 @@ void TextBox::zuruecksetzen() {
 
 void TextBox::textVomWidget(const std::string& text) {
     setze(Text, text);
+    detail::gezeigtGeaendert(*this, Aspekt::Text);
     if (onChange) onChange();
 }
 

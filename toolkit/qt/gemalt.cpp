@@ -10,7 +10,9 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <tuple>
 
 #include "qt/ansichten.h"
 #include "qt/fenster.h"
@@ -22,7 +24,8 @@ namespace {
 
 // Plain painted controls: labels, images, shapes, lines and picture boxes. One
 // that can be clicked is a stop of the keyboard too: Space and Enter click it,
-// the arrow keys go on to a clickable neighbour (the monsters of the choice).
+// an arrow key goes on to the clickable neighbour on the screen that way (the
+// monsters of the choice).
 class Gemalt : public QWidget, public Ansicht {
 public:
     Gemalt(Control& control, QWidget& eltern);
@@ -45,7 +48,7 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
-    void nachbarFokussieren(bool vor);
+    void nachbarFokussieren(int pfeil);
     bool leertaste_ = false;  // Space went down here
 };
 
@@ -191,10 +194,9 @@ void Gemalt::keyPressEvent(QKeyEvent* e) {
             return;
         case Qt::Key_Left:
         case Qt::Key_Up:
-            return nachbarFokussieren(false);
         case Qt::Key_Right:
         case Qt::Key_Down:
-            return nachbarFokussieren(true);
+            return nachbarFokussieren(e->key());
         default:
             QWidget::keyPressEvent(e);
     }
@@ -217,15 +219,35 @@ void Gemalt::focusOutEvent(QFocusEvent* e) {
     update();
 }
 
-// The next stop of the keyboard, where it is a clickable painted control too;
-// at the end of such a row the focus stays.
-void Gemalt::nachbarFokussieren(bool vor) {
-    for (QWidget* w = vor ? nextInFocusChain() : previousInFocusChain(); w != this;
-         w = vor ? w->nextInFocusChain() : w->previousInFocusChain()) {
-        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled()) continue;
-        if (dynamic_cast<Gemalt*>(w)) w->setFocus(vor ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        return;
+// The clickable painted control nearest on the screen in the arrow's
+// direction, by the places of their middles: first one that shares a row with
+// this one (a column for Up and Down), the nearest along it; else the nearest
+// of those whose middle lies more that way than across. Where there is none,
+// the focus stays.
+void Gemalt::nachbarFokussieren(int pfeil) {
+    const bool waagerecht = pfeil == Qt::Key_Left || pfeil == Qt::Key_Right;
+    const int richtung = pfeil == Qt::Key_Right || pfeil == Qt::Key_Down ? 1 : -1;
+    auto lage = [](const QWidget& w) { return QRect(w.mapTo(w.window(), QPoint()), w.size()); };
+    const QRect hier = lage(*this);
+    QWidget* naechster = nullptr;
+    std::tuple<bool, qint64, qint64> bester;  // (not in the row, distance, across)
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled() || !dynamic_cast<Gemalt*>(w))
+            continue;
+        const QRect da = lage(*w);
+        const QPoint d = da.center() - hier.center();
+        const qint64 vor = richtung * (waagerecht ? d.x() : d.y()), quer = waagerecht ? d.y() : d.x();
+        const bool inDerReihe = waagerecht ? da.top() <= hier.bottom() && hier.top() <= da.bottom()
+                                           : da.left() <= hier.right() && hier.left() <= da.right();
+        if (vor <= 0 || (!inDerReihe && std::abs(quer) > vor)) continue;
+        const auto abstand = inDerReihe ? std::tuple(false, vor, std::abs(quer))
+                                        : std::tuple(true, vor * vor + quer * quer, qint64{0});
+        if (!naechster || abstand < bester) {
+            naechster = w;
+            bester = abstand;
+        }
     }
+    if (naechster) naechster->setFocus(richtung > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 Beschriftung::Beschriftung(Label& label, QWidget& eltern) : Gemalt(label, eltern), label_(label) {
