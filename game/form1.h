@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "tk/control.h"
 #include "tk/controlarray.h"
@@ -94,6 +95,8 @@ private:
     void MonsterAufBalken();
     void KringloNeu(int i);
     bool BalkenKuerzen();
+    std::string BalkenKuerzer() const;
+    void StandAnsagen();
     void KanoneLaden();
     void Explodieren();
 

@@ -41,6 +41,15 @@ struct Zugang {
                 if (!c->box_) feste.push_back(c);
         return feste;
     }
+    // The order a screen reader reads the controls of the window in: the
+    // screen's own, else the design's (the controls in a box are the box's).
+    static std::vector<const Control*> lesefolge(const Screen& s) {
+        std::vector<const Control*> folge(s.lesefolge_.begin(), s.lesefolge_.end());
+        if (folge.empty())
+            for (const Control* c : s.controls_)
+                if (!c->box_) folge.push_back(c);
+        return folge;
+    }
     static bool vorne(const Screen& s) { return s.vorne(); }
     static bool verdeckt(const Screen& s) { return s.fenster_ && s.fenster_->verdeckt(); }
     static const SvgBild& svg(const Bild& b) { return b.quelle(); }

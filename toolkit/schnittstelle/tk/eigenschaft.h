@@ -12,7 +12,7 @@
 
 namespace tk {
 
-enum class Aspekt { Geometrie, Sichtbar, Text, Bild, Zeit };
+enum class Aspekt { Geometrie, Sichtbar, Text, Bild, Zeit, Wahl };
 
 template <class T>
 class Eigenschaft;
