@@ -104,10 +104,11 @@ void Form1::KeyDown(int keyCode) {
     if (keyCode == tk::Taste::S) StandAnsagen();
 }
 
-// What the field shows of the game, on demand: points, time and level, and the
-// pause with the key that ends it.
+// What the field shows of the game, on demand: points, time, level and bar,
+// and the pause with the key that ends it.
 void Form1::StandAnsagen() {
-    std::string stand = PunkteText(Punkte) + ", Zeit: " + Sekunden(Zeit) + ", Level " + tk::ZahlText(Level) + ".";
+    std::string stand = PunkteText(Punkte) + ", Zeit: " + Sekunden(Zeit) + ", Level " + tk::ZahlText(Level) + ". " +
+                        BalkenHaelt("Der Balken");
     if (Pausenanzeige.Visible) stand += " " + std::string(Pausenanzeige.Caption);
     tk::Ansage(stand);
 }
@@ -242,18 +243,25 @@ bool Form1::BalkenKuerzen() {
         unload();
         return false;
     }
-    tk::Ansage(BalkenKuerzer());
+    // Said once it gets short: a long bar shortens every few seconds.
+    if (BalkenRest() <= 3) tk::Ansage("Balken kürzer! " + BalkenHaelt("Er"));
     return true;
 }
 
-// How many more brown kringlos the bar takes: each takes 400 twips, and a bar
-// no wider than the monster loses.
-std::string Form1::BalkenKuerzer() const {
+// How many more brown kringlos the bar takes before the one that loses: each
+// takes 400 twips, and a bar no wider than the monster loses.
+long Form1::BalkenRest() const {
     const double uebrig = static_cast<double>(Balken.Width) - Monster.Width;
-    const auto noch = static_cast<long>(std::ceil(uebrig / 400) - 1);
-    if (noch <= 0) return "Balken kürzer! Der nächste braune Kringlo ist Game Over!";
-    if (noch == 1) return "Balken kürzer! Er hält noch einen braunen Kringlo aus.";
-    return "Balken kürzer! Er hält noch " + tk::ZahlText(static_cast<double>(noch)) + " braune Kringlos aus.";
+    return static_cast<long>(std::ceil(uebrig / 400) - 1);
+}
+
+// That number in words, the bar named as `balken`.
+std::string Form1::BalkenHaelt(const std::string& balken) const {
+    const long noch = BalkenRest();
+    if (noch <= 0) return "Der nächste braune Kringlo ist Game Over!";
+    const std::string kringlos =
+        noch == 1 ? "einen braunen Kringlo" : tk::ZahlText(static_cast<double>(noch)) + " braune Kringlos";
+    return balken + " hält noch " + kringlos + " aus.";
 }
 
 void Form1::KanoneLaden() {

@@ -95,7 +95,8 @@ private:
     void MonsterAufBalken();
     void KringloNeu(int i);
     bool BalkenKuerzen();
-    std::string BalkenKuerzer() const;
+    long BalkenRest() const;
+    std::string BalkenHaelt(const std::string& balken) const;
     void StandAnsagen();
     void KanoneLaden();
     void Explodieren();

@@ -27,7 +27,7 @@ TEST_F(FeldTest, EinSpielSagtWasEinSehenderSpielerSiehtWennEsGeschieht) {
         std::function<void()> spielzug;
         std::vector<std::string> gesagt;  // after the start, all on the field
     };
-    // The bar wide enough for `noch` more brown kringlos, one caught.
+    // A brown kringlo caught with the bar `breite` wide.
     auto braunGefangen = [&](float breite) {
         Form1& f = feld();
         f.Balken.Width = breite;
@@ -43,13 +43,19 @@ TEST_F(FeldTest, EinSpielSagtWasEinSehenderSpielerSiehtWennEsGeschieht) {
              zeit().advance(18000);
              taste(feld(), Taste::S);
          },
-         {"Punkte: 37, Zeit: 42 Sekunden, Level 1."}},
+         {"Punkte: 37, Zeit: 42 Sekunden, Level 1. Der Balken hält noch 68 braune Kringlos aus."}},
+        {"die Taste S am kurzen Balken",
+         [&] {
+             feld().Balken.Width = 1900;
+             taste(feld(), Taste::S);
+         },
+         {"Punkte: 37, Zeit: 60 Sekunden, Level 1. Der nächste braune Kringlo ist Game Over!"}},
         {"die Taste S in der Pause",
          [&] {
              bisZurPause();
              taste(feld(), Taste::S);
          },
-         {PauseMitPunkten, "Punkte: 37, Zeit: 0 Sekunden, Level 1. " + Pause}},
+         {PauseMitPunkten, "Punkte: 37, Zeit: 0 Sekunden, Level 1. Der Balken hält noch 68 braune Kringlos aus. " + Pause}},
         {"die Leertaste in der Pause",
          [&] {
              bisZurPause();
@@ -57,8 +63,10 @@ TEST_F(FeldTest, EinSpielSagtWasEinSehenderSpielerSiehtWennEsGeschieht) {
              zeit().advance(1000 - Takt);  // the cannon waits; nothing to say
          },
          {PauseMitPunkten, LevelZwei}},
-        {"ein brauner Kringlo am ganzen Balken", [&] { braunGefangen(28760); },
-         {"Balken kürzer! Er hält noch 67 braune Kringlos aus."}},
+        {"ein brauner Kringlo am ganzen Balken", [&] { braunGefangen(28760); }, {}},
+        {"ein brauner Kringlo, vier gehen noch", [&] { braunGefangen(3600); }, {}},
+        {"ein brauner Kringlo, drei gehen noch", [&] { braunGefangen(3200); },
+         {"Balken kürzer! Er hält noch 3 braune Kringlos aus."}},
         {"ein brauner Kringlo, zwei gehen noch", [&] { braunGefangen(2702); },
          {"Balken kürzer! Er hält noch 2 braune Kringlos aus."}},
         {"ein brauner Kringlo, einer geht noch", [&] { braunGefangen(2301); },

@@ -30,6 +30,7 @@ leser_fokus() { atspi fokus; }
 leser_wort() { echo "$1"; }
 leser_liest() { true; }
 leser_alles() { atspi baum; }
+leser_gewaehlt() { atspi gewaehlt; }
 leser_da() { zeigt "= $(rn frame "$1")"; }
 
 schritt "starting the game under Xvfb${mit_openbox:+ and openbox} with the accessibility bus"
