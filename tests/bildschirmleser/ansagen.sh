@@ -14,15 +14,11 @@
 #
 #   bash tests/bildschirmleser/ansagen.sh build/kringlospiel [--openbox]
 #
-# Like bildschirmleser.sh, on a session bus of its own in places of its own.
+# It runs itself on a session bus of its own (bus.sh).
 set -euo pipefail
 hier=$(dirname "$(realpath "$0")")
-if [ -z "${KRINGLO_SITZUNGSBUS:-}" ]; then
-  exec env KRINGLO_SITZUNGSBUS=1 bash "$hier/../eigene_orte.sh" dbus-run-session -- bash "$0" "$@"
-fi
-source "$hier/../x11.sh"
+source "$hier/bus.sh"
 source "$hier/../pruefstand/sieg.sh"
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fehler "python3-pyatspi is missing (bash tools/pakete.sh testen installs it)"
 spieltest ansagen Xvfb xdotool import convert xprop xwininfo xdpyinfo dbus-run-session --openbox openbox -- "$@"
 # Wide enough for the monster standing still to live through level 1: brown
 # kringlos fall on it less often than on a narrow screen.
@@ -44,12 +40,11 @@ $(nach "$2")"
 ohne_balken() { nach "$1" | grep -v '^Balken kürzer! ' || true; }
 
 schritt "the listener and the game under Xvfb${mit_openbox:+ and openbox}, on the accessibility bus"
-/usr/bin/python3 "$hier/atspi.py" baum >/dev/null || true  # brings up the accessibility bus
-/usr/bin/python3 "$hier/atspi.py" hoeren >"$gehoert" 2>"$tmp/hoerer.log" &
+atspi hoeren >"$gehoert" 2>"$tmp/hoerer.log" &
 anderes_pid=$!  # ended with the rest
 weitere_logs=$tmp/hoerer.log
 warte 20 grep -q hört "$tmp/hoerer.log" || fehler "the listener did not start"
-spiel_starten C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"
+spiel_am_bus_starten
 start=$(startseite_fenster)
 
 schritt "a monster chosen with Space is said as chosen"
