@@ -35,6 +35,14 @@ hoert() {
   warte "$1" gehoert_nach "$2" "$3" || fehler "the screen reader was not told \"$3\"; after line $2 it was told:
 $(nach "$2")"
 }
+# Line $2 (a regular expression) was told once after line $1: a screen reader
+# that hears a thing twice may say it twice.
+einmal() {
+  local mal
+  mal=$(nach "$1" | grep -cxE -- "$2" || true)
+  [ "$mal" = 1 ] || fehler "the screen reader was told \"$2\" $mal times:
+$(nach "$1")"
+}
 # What it was told after line $1, less the bar's shortening, which would come
 # if brown kringlos fell on the monster until its bar is short.
 ohne_balken() { nach "$1" | grep -v '^Balken kürzer! ' || true; }
@@ -64,6 +72,9 @@ xdotool windowfocus --sync "$feld"
 n=$(bisher)
 xdotool key s
 hoert 5 "$n" "Punkte: [0-9]+, Zeit: [0-9]+ Sekunden, Level 1\. Der Balken hält noch [0-9]+ braune Kringlos aus\."
+sleep 1  # a second telling would have come by now
+einmal 0 "Level 1 beginnt, 60 Sekunden\."
+einmal "$n" "Punkte: .*"
 n=$(bisher)
 kiosk_oeffnen >/dev/null
 hoert 5 "$n" "Punkte: [0-9]+"

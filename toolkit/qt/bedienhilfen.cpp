@@ -33,6 +33,7 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(0, 0, 0, 0);
         ansage_->setGeometry(0, 0, 0, 0);
+        ansage_->hide();  // shown with its first text, not with the bar
         show();
     }
     void sagen(const QString& text) {
