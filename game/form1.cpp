@@ -5,6 +5,7 @@
 #include "game/form1.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,20 @@ std::string ZeitText(int16_t sekunden) { return "Zeit: " + tk::ZahlText(sekunden
 tk::Kennzeichen ZeichenFuer(const std::string& tag) {
     const std::optional<int> art = tk::GanzeZahl(tag);
     return art == 1 ? tk::Kennzeichen::Plus : art == 2 ? tk::Kennzeichen::Umrandet : tk::Kennzeichen::Kreuz;
+}
+
+// What a screen reader says, in the words a player would use.
+std::string Sekunden(int n) { return tk::ZahlText(n) + (n == 1 ? " Sekunde" : " Sekunden"); }
+std::string LevelBeginnt(int16_t level, int16_t zeit) {
+    return "Level " + tk::ZahlText(level) + " beginnt, " + Sekunden(zeit) + ".";
+}
+std::string PunkteText(int16_t punkte) { return "Punkte: " + tk::ZahlText(punkte); }
+
+// The last seconds of a level, as a player watches the clock: 10, then 5 to 1.
+std::optional<std::string> LetzteSekunden(int16_t zeit) {
+    if (zeit == 10 || zeit == 5) return "Noch " + Sekunden(zeit);
+    if (zeit >= 1 && zeit < 5) return tk::ZahlText(zeit);
+    return std::nullopt;
 }
 }  // namespace
 
@@ -50,6 +65,7 @@ void Form1::Load() {
     if (!gewaehlt.leer()) Monster.Picture = gewaehlt;  // takes the picture's own size
     if (program.startseite.Zeichen.Value)
         for (int i = 0; i < kringlo.size(); ++i) kringlo[i].Zeichen = ZeichenFuer(kringlo[i].Tag());
+    tk::Ansage(LevelBeginnt(Level, Zeit));
 }
 
 // The bar lies on the bottom edge at full width, the monster stands on it.
@@ -72,6 +88,7 @@ void Form1::KeyDown(int keyCode) {
         KanoneLaden();
         Zeit = 60;
         Zeitanzeige.Caption = ZeitText(Zeit);
+        tk::Ansage(LevelBeginnt(Level, Zeit));
     }
     if (keyCode == tk::Taste::Escape) {
         unload();
@@ -90,9 +107,19 @@ void Form1::KeyDown(int keyCode) {
     if (keyCode == tk::Taste::Enter && !Pausenanzeige.Visible) {
         TimerAnhalten();
         program.kiosk.showModal();
-        Punkteanzeige.Caption = "Punkte: " + tk::ZahlText(Punkte);  // the shop may have spent some
+        Punkteanzeige.Caption = PunkteText(Punkte);  // the shop may have spent some
         TimerFortsetzen();
     }
+    if (keyCode == tk::Taste::S) StandAnsagen();
+}
+
+// What the field shows of the game, on demand: points, time, level and bar,
+// and the pause with the key that ends it.
+void Form1::StandAnsagen() {
+    std::string stand = PunkteText(Punkte) + ", Zeit: " + Sekunden(Zeit) + ", Level " + tk::ZahlText(Level) + ". " +
+                        BalkenHaelt("Der Balken");
+    if (Pausenanzeige.Visible) stand += " " + std::string(Pausenanzeige.Caption);
+    tk::Ansage(stand);
 }
 
 void Form1::Timer1_Tick() {
@@ -117,14 +144,19 @@ void Form1::Timer1_Tick() {
 void Form1::Uhr_Tick() {
     Zeit = static_cast<int16_t>(Zeit - 1);
     Zeitanzeige.Caption = ZeitText(Zeit);
-    if (Zeit != 0) return;
+    if (Zeit != 0) {
+        if (std::optional<std::string> rest = LetzteSekunden(Zeit)) tk::Ansage(*rest);
+        return;
+    }
     Timer1.Enabled = false;
     Uhr.Enabled = false;
     if (Level == 1) {
         Pausenanzeige.Visible = true;
+        tk::Ansage(std::string(Pausenanzeige.Caption) + " " + PunkteText(Punkte) + ".");
         return;
     }
     TimerAnhalten();
+    tk::Ansage("Gewonnen! " + PunkteText(Punkte) + ".");
     program.gewonnen.showModal();
     unload();
 }
@@ -155,6 +187,7 @@ void Form1::Bomber_Tick() {
         Monster.Visible = false;
         Explodieren();
         TimerAnhalten();
+        tk::Ansage("Game Over! Die Bombe hat das Monster getroffen. " + PunkteText(Punkte) + ".");
         program.gameOver.showModal();
         unload();
         return;
@@ -187,7 +220,7 @@ bool Form1::Kollision(const tk::Control& a, const tk::Control& b) {
 // their range; they stay there instead of wrapping.
 void Form1::PunkteDazu(int n) {
     Punkte = tk::Summe16Begrenzt(Punkte, n);
-    Punkteanzeige.Caption = "Punkte: " + tk::ZahlText(Punkte);
+    Punkteanzeige.Caption = PunkteText(Punkte);
 }
 
 void Form1::MonsterAufBalken() {
@@ -214,11 +247,30 @@ bool Form1::BalkenKuerzen() {
     MonsterAufBalken();
     if (Monster.Width >= Balken.Width) {
         TimerAnhalten();
+        tk::Ansage("Game Over! Der Balken ist kürzer als das Monster. " + PunkteText(Punkte) + ".");
         program.gameOver.showModal();
         unload();
         return false;
     }
+    // Said once it gets short: a long bar shortens every few seconds.
+    if (BalkenRest() <= 3) tk::Ansage("Balken kürzer! " + BalkenHaelt("Er"));
     return true;
+}
+
+// How many more brown kringlos the bar takes before the one that loses: each
+// takes 400 twips, and a bar no wider than the monster loses.
+long Form1::BalkenRest() const {
+    const double uebrig = static_cast<double>(Balken.Width) - Monster.Width;
+    return static_cast<long>(std::ceil(uebrig / 400) - 1);
+}
+
+// That number in words, the bar named as `balken`.
+std::string Form1::BalkenHaelt(const std::string& balken) const {
+    const long noch = BalkenRest();
+    if (noch <= 0) return "Der nächste braune Kringlo ist Game Over!";
+    const std::string kringlos =
+        noch == 1 ? "einen braunen Kringlo" : tk::ZahlText(static_cast<double>(noch)) + " braune Kringlos";
+    return balken + " hält noch " + kringlos + " aus.";
 }
 
 void Form1::KanoneLaden() {

@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "tk/control.h"
 #include "tk/controlarray.h"
@@ -94,6 +95,9 @@ private:
     void MonsterAufBalken();
     void KringloNeu(int i);
     bool BalkenKuerzen();
+    long BalkenRest() const;
+    std::string BalkenHaelt(const std::string& balken) const;
+    void StandAnsagen();
     void KanoneLaden();
     void Explodieren();
 

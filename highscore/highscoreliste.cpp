@@ -4,6 +4,9 @@
 
 #include "highscore/highscoreliste.h"
 
+#include <utility>
+#include <vector>
+
 #include "highscore/zeichensatz.h"
 #include "program.h"
 #include "tk/screen.h"
@@ -35,6 +38,11 @@ Highscoreliste::Highscoreliste(Program& program)
       Punkte{this, PunkteZeile},
       program(program) {
     Weg_Damit.onClick = [this] { Weg_Damit_Click(); };
+    // Read row by row, from the first place to the tenth.
+    std::vector<tk::Control*> zeilen;
+    for (int i = 0; i < 10; ++i) zeilen.insert(zeilen.end(), {&Platz[i], &Spielername[i], &Punkte[i]});
+    zeilen.push_back(&Weg_Damit);
+    lesefolge(std::move(zeilen));
 }
 
 void Highscoreliste::Load() {

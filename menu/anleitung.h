@@ -39,5 +39,5 @@ private:
         "genug Balken gekauft hast klick auf \"Kaufen\" \r\n"
         "und das Spiel geht weiter. Im 2. Level kommt eine \r\n"
         "Bombe,die dich,wenn du sie \r\n"
-        "fängst, sofort tötet.\r\n";
+        "fängst, sofort tötet. Mit S hörst du den Stand.\r\n";
 };

@@ -32,6 +32,8 @@ void Monsterwahl::monster_Click(int index) {
     Monstername.Caption = Monsternamen[static_cast<size_t>(index)];
     Auswahl = static_cast<int16_t>(index);
     Auswählen.Visible = true;
+    // The one framed is the one chosen, also to a screen reader.
+    for (int i = 0; i < monster.size(); ++i) monster[i].Value = i == index;
 }
 
 void Monsterwahl::Auswählen_Click() {

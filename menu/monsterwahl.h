@@ -24,11 +24,16 @@ public:
     tk::Line Line5{this, {.x1 = 0, .y1 = 0, .x2 = 2520, .y2 = 0}};
     tk::ControlArray<tk::Image, 5> monster{
         this,
-        {{.left = 360, .top = 3000, .width = 1860, .height = 1740, .picture = "monster0.svg", .stretch = true},
-         {.left = 8880, .top = 2880, .width = 1620, .height = 1725, .picture = "monster1.svg", .stretch = true},
-         {.left = 3480, .top = 3000, .width = 1740, .height = 1740, .picture = "monster2.svg", .stretch = true},
-         {.left = 6240, .top = 3000, .width = 1740, .height = 1620, .picture = "monster3.svg", .stretch = true},
-         {.left = 5280, .top = 5640, .width = 4800, .height = 1785, .picture = "monster4.svg", .stretch = true}}};
+        {{.left = 360, .top = 3000, .width = 1860, .height = 1740, .picture = "monster0.svg", .stretch = true,
+          .option = true},
+         {.left = 8880, .top = 2880, .width = 1620, .height = 1725, .picture = "monster1.svg", .stretch = true,
+          .option = true},
+         {.left = 3480, .top = 3000, .width = 1740, .height = 1740, .picture = "monster2.svg", .stretch = true,
+          .option = true},
+         {.left = 6240, .top = 3000, .width = 1740, .height = 1620, .picture = "monster3.svg", .stretch = true,
+          .option = true},
+         {.left = 5280, .top = 5640, .width = 4800, .height = 1785, .picture = "monster4.svg", .stretch = true,
+          .option = true}}};
     tk::ControlArray<tk::Shape, 5> Marker{
         this,
         {{.left = 120, .top = 2760, .width = 2535, .height = 2175, .border = 0xFFFF00, .borderWidth = 5},

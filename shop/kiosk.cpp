@@ -35,6 +35,7 @@ void Kiosk::KeyDown(int keyCode) {
 void Kiosk::Load() {
     Punktekonto.Caption = "Punkte: " + tk::ZahlText(program.form1.Punkte);
     Nachzaehlen();
+    tk::Ansage(Punktekonto.Caption);  // what there is to spend
 }
 
 // A row whose total leaves the 16-bit range is skipped; the sum keeps its value.

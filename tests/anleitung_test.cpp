@@ -28,7 +28,7 @@ std::string regeln() {
         "genug Balken gekauft hast klick auf \"Kaufen\" ",
         "und das Spiel geht weiter. Im 2. Level kommt eine ",
         "Bombe,die dich,wenn du sie ",
-        "fängst, sofort tötet.",
+        "fängst, sofort tötet. Mit S hörst du den Stand.",
     };
     std::string text;
     for (const char* zeile : zeilen) text += std::string(zeile) + "\r\n";

@@ -62,9 +62,9 @@ TEST_F(BedienhilfenTest, JedesSteuerelementHatRolleUndNamen) {
         {p.startseite.Ende, {R::Button, "Spiel verlassen"}},
     };
     const std::vector<Fall> monsterwahl = {
-        {p.monsterwahl.monster[0], {R::Button, "Redieon, der Königs-Raptor"}},
-        {p.monsterwahl.monster[1], {R::Button, "Gravkav, der Keulen-Totenschädel"}},
-        {p.monsterwahl.monster[4], {R::Button, "Darkbat, der Unheimliche"}},
+        {p.monsterwahl.monster[0], {R::RadioButton, "Redieon, der Königs-Raptor"}},
+        {p.monsterwahl.monster[1], {R::RadioButton, "Gravkav, der Keulen-Totenschädel"}},
+        {p.monsterwahl.monster[4], {R::RadioButton, "Darkbat, der Unheimliche"}},
         {p.monsterwahl.Abbruch, {R::Button, "Doch nicht..."}},
     };
     const std::vector<Fall> kiosk = {
@@ -132,4 +132,78 @@ TEST_F(BedienhilfenTest, NamenFolgenDemTextUndKlickbaresLaesstSichDruecken) {
         EXPECT_FALSE(start().geladen()) << "pressing \"Spiel verlassen\" did not end the run";
     });
     start().showModal();
+}
+
+// The monster framed is the one chosen: a radio button checked.
+TEST_F(BedienhilfenTest, DasGeklickteMonsterIstDasGewaehlte) {
+    Monsterwahl& wahl = program->monsterwahl;
+    auto gewaehlt = [&] {
+        std::vector<int> welche;
+        for (int i = 0; i < 5; ++i) {
+            const QAccessible::State s = schnittstelle(Zugang::widget(wahl.monster[i]))->state();
+            EXPECT_TRUE(s.checkable) << i;
+            if (s.checked) welche.push_back(i);
+        }
+        return welche;
+    };
+    zeit().wenn(wahl, [&] {
+        EXPECT_EQ(gewaehlt(), std::vector<int>{});
+        ASSERT_TRUE(klick(wahl.monster[4]));
+        EXPECT_EQ(gewaehlt(), std::vector<int>{4});
+        ASSERT_TRUE(klick(wahl.monster[0]));
+        EXPECT_EQ(gewaehlt(), std::vector<int>{0});
+        ASSERT_TRUE(klick(wahl.Abbruch));
+    });
+    zeit().wenn(wahl, [&] {
+        EXPECT_EQ(gewaehlt(), std::vector<int>{}) << "a new visit starts with none chosen";
+        wahl.unload();
+    });
+    aufDerStartseite([&] {
+        wahl.showModal();
+        wahl.showModal();
+    });
+}
+
+// A screen is read as its design lays it out, not back to front as its
+// widgets are stacked; the list row by row from the first place to the tenth.
+TEST_F(BedienhilfenTest, SeitenWerdenInDerFolgeIhresEntwurfsGelesen) {
+    auto namen = [](const QObject* o) {
+        std::vector<std::string> n;
+        QAccessibleInterface* i = schnittstelle(o);
+        for (int k = 0; k < i->childCount(); ++k) {
+            QAccessibleInterface* kind = i->child(k);
+            EXPECT_EQ(i->indexOfChild(kind), k);
+            EXPECT_EQ(kind->parent()->object(), o);
+            n.push_back(kind->text(QAccessible::Name).toStdString());
+        }
+        return n;
+    };
+    Highscoreliste& liste = program->highscoreliste;
+    zeit().wenn(liste, [&] {
+        std::vector<std::string> zeilen;
+        for (int i = 0; i < 10; ++i)
+            for (const tk::Label* l : {&liste.Platz[i], &liste.Spielername[i], &liste.Punkte[i]})
+                zeilen.push_back(l->Caption());
+        zeilen.push_back("Zurück zur Startseite");
+        EXPECT_EQ(namen(Zugang::fenster(liste)), zeilen);
+        EXPECT_EQ(zeilen.front(), "1.");
+        liste.unload();
+    });
+    zeit().wenn(program->kiosk, [&] {
+        // The cart's parts, inside its box, as the design lists them: the basket, then four lines.
+        QAccessibleInterface* wagen = schnittstelle(Zugang::widget(program->kiosk.Wagen));
+        std::vector<QAccessible::Role> teile;
+        for (int k = 0; k < wagen->childCount(); ++k) teile.push_back(wagen->child(k)->role());
+        using R = QAccessible::Role;
+        EXPECT_EQ(teile, (std::vector<R>{R::Graphic, R::Separator, R::Separator, R::Separator, R::Separator}));
+        program->kiosk.unload();
+    });
+    aufDerStartseite([&] {
+        EXPECT_EQ(namen(Zugang::fenster(start())),
+                  (std::vector<std::string>{"Name", "Name", "", "Farben schwer zu unterscheiden? Kringlos mit Zeichen",
+                                            "Spiel Beginnen!", "Monsterauswahl", "Anleitung", "Highscoreliste",
+                                            "Spiel verlassen"}));
+        liste.showModal();
+        program->kiosk.showModal();
+    });
 }

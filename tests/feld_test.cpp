@@ -13,16 +13,6 @@
 
 namespace Taste = tk::Taste;
 
-namespace {
-// Puts kringlo i where its next fall step ends with its bottom edge `versatz`
-// twips below the monster's top edge, at `links` (the monster's left edge when omitted).
-void vorDasMonster(Form1& f, int i, float versatz = 1, float links = -1) {
-    tk::Shape& k = f.kringlo[i];
-    k.Left = links < 0 ? f.Monster.Left() : links;
-    k.Top = f.Monster.Top() - k.Height() - f.Tempo[i] + versatz;
-}
-}  // namespace
-
 TEST_F(FeldTest, NachDemLadenLiegtDerBalkenUntenUndDasGewaehlteMonsterStehtDarauf) {
     struct Fall {
         const char* bild;

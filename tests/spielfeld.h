@@ -58,6 +58,14 @@ protected:
     Laufend timer() { return feld().LaufendeTimer(); }
 };
 
+// Puts kringlo i where its next fall step ends with its bottom edge `versatz`
+// twips below the monster's top edge, at `links` (the monster's left edge when omitted).
+inline void vorDasMonster(Form1& f, int i, float versatz = 1, float links = -1) {
+    tk::Shape& k = f.kringlo[i];
+    k.Left = links < 0 ? f.Monster.Left() : links;
+    k.Top = f.Monster.Top() - k.Height() - f.Tempo[i] + versatz;
+}
+
 // Names the timers that run, for a failing comparison.
 inline void PrintTo(const Form1::Timerschalter& t, std::ostream* os) {
     *os << "{";

@@ -179,7 +179,7 @@ TEST_F(SteuerelementeTest, DerBerichtSagtWasDerSpielerSieht) {
              EXPECT_EQ(box[0], "");
              EXPECT_EQ(entschluesselt(box[7]), p.anleitung.Text1.design().caption);
              EXPECT_NE(box[7].find("Spiel \\r\\nstarten"), std::string::npos) << box[7];
-             EXPECT_EQ(box[8], "fängst, sofort tötet.");
+             EXPECT_EQ(box[8], "fängst, sofort tötet. Mit S hörst du den Stand.");
              EXPECT_EQ(b.zeilen[1].at(0), "Zur Startseite");
          }},
         {"the field after a second: the clock as it shows",

@@ -241,7 +241,7 @@ TEST_P(AnleitungGezoomt, ZeigtDieZeilenDesDesignsBisZurLetzten) {
         EXPECT_EQ(zeilenVon(*box), soll);
         QTextCursor ende(box->document()->lastBlock().previous());
         ende.movePosition(QTextCursor::EndOfBlock);
-        EXPECT_EQ(ende.block().text().toStdString(), "fängst, sofort tötet.");
+        EXPECT_EQ(ende.block().text().toStdString(), "fängst, sofort tötet. Mit S hörst du den Stand.");
         EXPECT_LE(box->cursorRect(ende).bottom(), box->viewport()->height()) << "the last line is cut off";
         anleitung.unload();
     });

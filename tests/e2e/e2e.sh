@@ -36,6 +36,7 @@ hier=$(dirname "$(realpath "$0")")
 befehle=(Xvfb xdotool import convert xprop xwininfo xdpyinfo)
 [ -n "$mit_openbox" ] && befehle+=(openbox xlogo)
 source "$hier/../x11.sh"
+source "$hier/../pruefstand/sieg.sh"
 befehle_da "${befehle[@]}"
 locale -a | grep -qix "$(sed 's/UTF-8/utf8/I' <<<"$sprache")" ||
   { echo "FAILED: locale $sprache is missing (bash tools/testen.sh generates it)"; exit 1; }
@@ -264,21 +265,9 @@ spiel_beginnen_und_pruefen
 balken=$(($(pixelzahl "$feld" 0 $((hoehe - 4)) "$breite" 1 "#C00000") * 15))
 kiosk_oeffnen_und_pruefen
 # Sell k points of bar (200 twips each), leaving about 1700 twips: more than the
-# monster's 1500, so that the next brown kringlo it catches loses the game. The
-# counts of the five offers (50, 25, 10, 5 and 2 points) make up -k.
+# monster's 1500, so that the next brown kringlo it catches loses the game.
 k=$(((balken - 1700 + 100) / 200))
-rest=$((k % 25 % 10))
-fuenf=$((rest % 2))
-zwei=$(((rest - 5 * fuenf) / 2))
-zaehlen=($((-k / 50)) $((-(k % 50) / 25)) $((-(k % 25) / 10)) $((-fuenf)) $((-zwei)))
-# Each offer's count box stands right of it.
-angebote=("Balken: 50 Punkte" "Balken: 25 Punkte" "Balken: 10 Punkte" "Balken: 5 Punkte" "Balken: 2 Punkte")
-for i in 0 1 2 3 4; do
-  klick_daneben "$kiosk_titel" "${angebote[$i]}" 1
-  xdotool key ctrl+a
-  xdotool type -- "${zaehlen[$i]}"
-done
-klick_auf "$kiosk_titel" "Kaufen!"
+balken_verkaufen "$k"
 warte 10 weg "Supermarkt für Balken" || fehler "the shop did not close after selling the bar"
 warte 60 sichtbar "Game Over!" || fehler "no Game Over screen (bar ${balken} twips, sold ${k} points)"
 ende=$(fenster "Game Over!")

@@ -2,8 +2,9 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# How a game is won from outside, by the rules of the game: only the tests that
-# win one source this (tests/spielerwelt/sperre.sh, tests/wine/sieg.sh), after
+# How a game is won or lost from outside, by the rules of the game: only the
+# tests that win one or sell the bar short source this (tests/spielerwelt/sperre.sh,
+# tests/wine/sieg.sh, tests/e2e/e2e.sh, tests/bildschirmleser/ansagen.sh), after
 # tests/x11.sh.
 
 # The running field $feld (at scale 1) read from the screen file that Xvfb keeps
@@ -49,6 +50,25 @@ kaufen() {
 }
 
 kauf_entschieden() { sichtbar "Sorry!" || weg "$kiosk_titel"; }
+
+# In the open shop: $1 points of bar (200 twips each) sold, as counts of the
+# five offers (50, 25, 10, 5 and 2 points) that make up -$1, each of two
+# characters at most as the boxes take; then "Kaufen!".
+balken_verkaufen() {
+  local k=$1 rest fuenf zwei zaehlen angebote i
+  rest=$((k % 25 % 10))
+  fuenf=$((rest % 2))
+  zwei=$(((rest - 5 * fuenf) / 2))
+  zaehlen=($((-k / 50)) $((-(k % 50) / 25)) $((-(k % 25) / 10)) $((-fuenf)) $((-zwei)))
+  # Each offer's count box stands right of it.
+  angebote=("Balken: 50 Punkte" "Balken: 25 Punkte" "Balken: 10 Punkte" "Balken: 5 Punkte" "Balken: 2 Punkte")
+  for i in 0 1 2 3 4; do
+    klick_daneben "$kiosk_titel" "${angebote[$i]}" 1
+    xdotool key ctrl+a
+    xdotool type -- "${zaehlen[$i]}"
+  done
+  klick_auf "$kiosk_titel" "Kaufen!"
+}
 
 # The columns "l r" where the monster shows, empty when it does not.
 monster_spalten() { bildspeicher monster || fehler "the screen file could not be read"; }

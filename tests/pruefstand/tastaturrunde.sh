@@ -18,12 +18,16 @@
 #   leser_da SCREEN       succeeds while the reader finds screen SCREEN's window
 #   leser_liest           succeeds where the reader reads what the screens show;
 #                         then also:
-#   leser_alles           prints every "role<TAB>name" in the screens shown
+#   leser_alles           prints every "role<TAB>name" in the screens shown, in
+#                         the order the reader reads them
+#   leser_gewaehlt        prints the name of each control shown as the one chosen
 # Screens are named as a screen reader names their windows (the field "Spielfeld").
 
 # "role<TAB>name", as a screen reader reads a control.
 rn() { printf '%s\t%s' "$1" "$2"; }
 knopf() { rn 'push button' "$1"; }
+# A monster of the choice: one of five, the one chosen checked.
+wahlknopf() { rn 'radio button' "$1"; }
 # The monsters of the choice, in the order of their pictures (monster0 ...). On
 # the screen 0, 2, 3 and 1 stand in a row from the left, and 4 below 3 and 1.
 monster_namen=("Redieon, der Königs-Raptor" "Gravkav, der Keulen-Totenschädel" "Grimp, der mit dem Karies"
@@ -83,7 +87,7 @@ farbe_in() {
 }
 
 tastaturrunde() {
-  local ohne mit weiss kiosk="Supermarkt für Balken" m
+  local ohne mit weiss kiosk="Supermarkt für Balken" m plaetze
   xdotool mousemove 0 0  # the pointer out of the way: no mouse event after this
   kommt "$startseite" "$(rn label Name)" "$(rn text Name)" "$(rn image '')" "$(rn 'check box' "$zeichen_kaestchen")" \
     "$(knopf 'Spiel Beginnen!')" "$(knopf Monsterauswahl)" "$(knopf Anleitung)" "$(knopf Highscoreliste)" \
@@ -113,19 +117,22 @@ tastaturrunde() {
   taste Tab "$startseite" "$(knopf Monsterauswahl)"
   taste space
   kommt Monsterauswahl "$(knopf 'Doch nicht...')"
-  for m in "${monster_namen[@]}"; do sieht "$(knopf "$m")"; done
+  for m in "${monster_namen[@]}"; do sieht "$(wahlknopf "$m")"; done
   auf Monsterauswahl "$(knopf 'Doch nicht...')" || fehler "\"Doch nicht...\" does not have the keyboard at first"
-  taste Tab Monsterauswahl "$(knopf "${monster_namen[0]}")"
-  taste Right Monsterauswahl "$(knopf "${monster_namen[2]}")"
-  taste Right Monsterauswahl "$(knopf "${monster_namen[3]}")"
-  taste Down Monsterauswahl "$(knopf "${monster_namen[4]}")"
-  taste Up Monsterauswahl "$(knopf "${monster_namen[3]}")"
-  taste Left Monsterauswahl "$(knopf "${monster_namen[2]}")"
+  taste Tab Monsterauswahl "$(wahlknopf "${monster_namen[0]}")"
+  taste Right Monsterauswahl "$(wahlknopf "${monster_namen[2]}")"
+  taste Right Monsterauswahl "$(wahlknopf "${monster_namen[3]}")"
+  taste Down Monsterauswahl "$(wahlknopf "${monster_namen[4]}")"
+  taste Up Monsterauswahl "$(wahlknopf "${monster_namen[3]}")"
+  taste Left Monsterauswahl "$(wahlknopf "${monster_namen[2]}")"
+  ! leser_liest || [ -z "$(leser_gewaehlt)" ] || fehler "a monster is chosen before any was: $(leser_gewaehlt)"
   taste space
   ! leser_liest || warte 5 zeigt "$(rn label "${monster_namen[2]}")" || fehler "Space on a monster did not show its name"
+  ! leser_liest || [ "$(leser_gewaehlt)" = "${monster_namen[2]}" ] ||
+    fehler "after Space on \"${monster_namen[2]}\" the chosen one is \"$(leser_gewaehlt)\""
   foto root monsterwahl-fokus
-  taste Tab Monsterauswahl "$(knopf "${monster_namen[3]}")"
-  taste Tab Monsterauswahl "$(knopf "${monster_namen[4]}")"
+  taste Tab Monsterauswahl "$(wahlknopf "${monster_namen[3]}")"
+  taste Tab Monsterauswahl "$(wahlknopf "${monster_namen[4]}")"
   taste Tab Monsterauswahl "$(knopf 'Den nehm ich!')"
   taste Return
   geht Monsterauswahl "$startseite"
@@ -164,6 +171,10 @@ tastaturrunde() {
   taste Tab "$startseite" "$(knopf Highscoreliste)"
   taste Return
   kommt Highscoreliste "$(rn label '1.')" "$(knopf 'Zurück zur Startseite')"
+  if leser_liest; then
+    plaetze=$(leser_alles | grep -xE $'label\t[0-9]+\.' | cut -f2 | tr '\n' ' ')
+    [ "$plaetze" = "1. 2. 3. 4. 5. 6. 7. 8. 9. 10. " ] || fehler "the list's places are read as: $plaetze"
+  fi
   taste Escape
   geht Highscoreliste "$startseite"
   auf "$startseite" "$(knopf Highscoreliste)" || fehler "the keyboard did not come back to \"Highscoreliste\""

@@ -156,14 +156,14 @@ wie_bisher() {
 bis_zum_ende() {
   warte 5 anleitung_ganz || {
     foto root "kleine_schirme-$kennung-anleitung"
-    fehler "the instructions show \"$(letzte_zeile_der_anleitung)\" as their last whole line, not \"fängst, sofort tötet.\""
+    fehler "the instructions show \"$(letzte_zeile_der_anleitung)\" as their last whole line, not \"fängst, sofort tötet. Mit S hörst du den Stand.\""
   }
 }
 letzte_zeile_der_anleitung() {
   awk -F'\t' '$1 == "=" { drin = ($2 == "Anleitung"); next }
                drin && $1 == "" && NF >= 9 { z = $9 } END { print z }' "$steuerelemente_datei"
 }
-anleitung_ganz() { [ "$(letzte_zeile_der_anleitung)" = "fängst, sofort tötet." ]; }
+anleitung_ganz() { [ "$(letzte_zeile_der_anleitung)" = "fängst, sofort tötet. Mit S hörst du den Stand." ]; }
 
 schritt "${wine_desktop:+the Wine desktop}${mit_openbox:+openbox} on a $xvfb_groesse screen at scale $skalierung${dpi:+, $dpi dpi under Wine}${leiste:+ with a panel of $leiste pixels}"
 [ -z "$leiste" ] || auf_dem_desktop=leiste_aufstellen

@@ -4,6 +4,7 @@
 
 #include "qt/ansichten.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
@@ -77,6 +78,13 @@ void Ansicht::zeigen(Aspekt a) {
             benennen();
             w.update();
             break;
+        case Aspekt::Wahl: {
+            QAccessible::State wahl;
+            wahl.checked = true;
+            QAccessibleStateChangeEvent e(&w, wahl);
+            QAccessible::updateAccessibility(&e);
+            break;
+        }
         default:
             w.update();
     }

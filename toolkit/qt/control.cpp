@@ -134,11 +134,13 @@ void TextBox::textVomWidget(const std::string& text) {
     if (onChange) onChange();
 }
 
-Image::Image(Screen* s, const Design& d) : Control(s, d), Picture(*this, Aspekt::Bild, Bild(d.picture)) {}
+Image::Image(Screen* s, const Design& d)
+    : Control(s, d), Picture(*this, Aspekt::Bild, Bild(d.picture)), Value(*this, Aspekt::Wahl) {}
 
 void Image::zuruecksetzen() {
     Control::zuruecksetzen();
     setze(Picture, Bild(design().picture));
+    setze(Value, false);
     eigeneGroesse();
 }
 

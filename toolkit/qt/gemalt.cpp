@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The painted controls' views: labels, images, shapes, lines and picture boxes.
-#include <QAccessibleWidget>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -11,10 +10,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "qt/ansichten.h"
+#include "qt/bedienhilfen.h"
 #include "qt/fenster.h"
 #include "qt/zugang.h"
 
@@ -33,6 +35,10 @@ public:
     bool klickbar() const { return static_cast<bool>(control_.onClick); }
     // What it is to a screen reader.
     virtual QAccessible::Role rolle() const { return QAccessible::Graphic; }
+    // Whether it is the one chosen, where it is one of a choice.
+    virtual std::optional<bool> gewaehlt() const { return std::nullopt; }
+    // The controls inside it, in the order they are read.
+    virtual std::vector<const Control*> kinder() const { return {}; }
     void klicken();
 
 protected:
@@ -70,7 +76,14 @@ private:
 class Bildflaeche : public Gemalt {
 public:
     Bildflaeche(Image& image, QWidget& eltern) : Gemalt(image, eltern), image_(image) {}
-    QAccessible::Role rolle() const override { return klickbar() ? QAccessible::Button : QAccessible::Graphic; }
+    QAccessible::Role rolle() const override {
+        if (image_.design().option) return QAccessible::RadioButton;
+        return klickbar() ? QAccessible::Button : QAccessible::Graphic;
+    }
+    std::optional<bool> gewaehlt() const override {
+        if (!image_.design().option) return std::nullopt;
+        return Zugang::wert(image_.Value);
+    }
 
 private:
     void malen(QPainter& p) override;
@@ -104,19 +117,35 @@ private:
 class Kasten : public Gemalt {
 public:
     Kasten(PictureBox& box, QWidget& eltern);
+    std::vector<const Control*> kinder() const override {
+        const auto& k = Zugang::kinder(box_);
+        return {k.begin(), k.end()};
+    }
 
 private:
     void malen(QPainter& p) override;
+    PictureBox& box_;
 };
 
 // A painted control to a screen reader: its role, its name (the widget's
-// accessible name, which the view keeps), and the press action where it can be clicked.
-class GemaltZugaenglich : public QAccessibleWidget {
+// accessible name, which the view keeps), whether it is the one chosen, and
+// the press action where it can be clicked.
+class GemaltZugaenglich : public GeordnetZugaenglich {
 public:
-    explicit GemaltZugaenglich(Gemalt* gemalt) : QAccessibleWidget(gemalt, gemalt->rolle()), gemalt_(gemalt) {}
+    explicit GemaltZugaenglich(Gemalt* gemalt)
+        : GeordnetZugaenglich(gemalt, gemalt->rolle(), [gemalt] { return gemalt->kinder(); }), gemalt_(gemalt) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State zustand = GeordnetZugaenglich::state();
+        if (std::optional<bool> gewaehlt = gemalt_->gewaehlt()) {
+            zustand.checkable = true;
+            zustand.checked = *gewaehlt;
+        }
+        return zustand;
+    }
 
     QStringList actionNames() const override {
-        QStringList namen = QAccessibleWidget::actionNames();
+        QStringList namen = GeordnetZugaenglich::actionNames();
         if (gemalt_->klickbar()) namen.prepend(pressAction());
         return namen;
     }
@@ -124,7 +153,7 @@ public:
         if (name == pressAction() && gemalt_->klickbar())
             gemalt_->klicken();
         else
-            QAccessibleWidget::doAction(name);
+            GeordnetZugaenglich::doAction(name);
     }
 
 private:
@@ -383,7 +412,9 @@ void Strich::malen(QPainter& p) {
     p.drawLine(punkt(d.x1, d.y1), punkt(d.x2, d.y2));
 }
 
-Kasten::Kasten(PictureBox& box, QWidget& eltern) : Gemalt(box, eltern) { setAttribute(Qt::WA_OpaquePaintEvent); }
+Kasten::Kasten(PictureBox& box, QWidget& eltern) : Gemalt(box, eltern), box_(box) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void Kasten::malen(QPainter& p) {
     const Design& d = control_.design();

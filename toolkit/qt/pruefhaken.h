@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 namespace tk {
 
 // Told when code touches a control or timer of an unloaded screen, instead of
@@ -36,5 +38,11 @@ enum class Schreibmoment {
     Ersetzt,          // the new file has taken the old one's place
 };
 void setzeSchreibbeobachter(std::function<void(Schreibmoment)> beobachter);
+
+// Told each time a window has been given something to say (tk::Ansage): the
+// window, whose accessible tree then holds it as a screen reader reads it. The
+// platform's own events go out only while a screen reader listens, which tests
+// on the offscreen platform cannot have.
+void setzeAnsagebeobachter(std::function<void(QWidget& fenster)> beobachter);
 
 }  // namespace tk

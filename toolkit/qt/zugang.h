@@ -34,13 +34,10 @@ struct Zugang {
     static const std::vector<Control*>& controls(const Screen& s) { return s.controls_; }
     static Ansicht* ansicht(const Control& c) { return c.ansicht_; }
     // The controls that stand where the design puts them (not in a box).
-    static std::vector<const Control*> feste(const Screen& s) {
-        std::vector<const Control*> feste(s.feste_.begin(), s.feste_.end());
-        if (feste.empty())
-            for (const Control* c : s.controls_)
-                if (!c->box_) feste.push_back(c);
-        return feste;
-    }
+    static std::vector<const Control*> feste(const Screen& s) { return sonstDieDesFensters(s, s.feste_); }
+    // The order a screen reader reads the controls of the window in: the
+    // screen's own, else the design's (the controls in a box are the box's).
+    static std::vector<const Control*> lesefolge(const Screen& s) { return sonstDieDesFensters(s, s.lesefolge_); }
     static bool vorne(const Screen& s) { return s.vorne(); }
     static bool verdeckt(const Screen& s) { return s.fenster_ && s.fenster_->verdeckt(); }
     static const SvgBild& svg(const Bild& b) { return b.quelle(); }
@@ -62,6 +59,16 @@ struct Zugang {
     static void tasteEmpfangen(Screen& s, int keyCode) { s.tasteEmpfangen(keyCode); }
     static void groesseEmpfangen(Screen& s, float breite, float hoehe) { s.groesseEmpfangen(breite, hoehe); }
     static void schliessenEmpfangen(Screen& s) { s.schliessenEmpfangen(); }
+
+private:
+    // `liste` where the screen gives one, else its controls that are not in a box, in design order.
+    static std::vector<const Control*> sonstDieDesFensters(const Screen& s, const std::vector<Control*>& liste) {
+        std::vector<const Control*> gewaehlt(liste.begin(), liste.end());
+        if (gewaehlt.empty())
+            for (const Control* c : s.controls_)
+                if (!c->box_) gewaehlt.push_back(c);
+        return gewaehlt;
+    }
 };
 
 }  // namespace detail

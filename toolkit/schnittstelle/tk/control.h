@@ -116,6 +116,8 @@ public:
     Image(Screen* s, const Design& d);
     // A picture not stretched gives the control the picture's own size.
     Eigenschaft<Bild> Picture;
+    // Where the design says `option`: this one is the one chosen.
+    Eigenschaft<bool> Value;
 
 private:
     void zuruecksetzen() override;

@@ -50,6 +50,9 @@ struct Design {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // ends of a line
     bool focus = false;  // has the keyboard focus when the screen opens
     bool cancel = false;  // Escape clicks it, as it does a dialog's cancel button
+    // One of a choice (an image that is clicked to choose it): to a screen
+    // reader a radio button, checked while its Value is set.
+    bool option = false;
     // What a screen reader calls it where its caption or picture does not say (a text box, the bar).
     std::string accessibleName{};
 };
@@ -81,6 +84,7 @@ struct FormDesign {
 // Classic key codes.
 namespace Taste {
 constexpr int Enter = 13, Escape = 27, Leertaste = 32, Links = 37, Hoch = 38, Rechts = 39, Runter = 40;
+constexpr int S = 'S';  // letters have their capital's code
 }
 
 }  // namespace tk

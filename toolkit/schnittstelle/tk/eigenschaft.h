@@ -12,7 +12,7 @@
 
 namespace tk {
 
-enum class Aspekt { Geometrie, Sichtbar, Text, Bild, Wert, Zeit };  // Wert: a check box's tick, a shape's sign
+enum class Aspekt { Geometrie, Sichtbar, Text, Bild, Wert, Zeit, Wahl };  // Wert: a check box's tick, a shape's sign; Wahl: a chosen monster
 
 template <class T>
 class Eigenschaft;

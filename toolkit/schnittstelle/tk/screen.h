@@ -6,6 +6,7 @@
 // A screen: a window built from its design table whenever it is loaded.
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tk/design.h"
@@ -49,6 +50,9 @@ protected:
     // ones that stand where the design puts them, which must stay on screen
     // when it is small. Without this, all controls stand where they are put.
     void festeSteuerelemente(std::initializer_list<Control*> feste) { feste_ = feste; }
+    // The order a screen reader reads the controls in, where it differs from
+    // the design's (a table read row by row).
+    void lesefolge(std::vector<Control*> folge) { lesefolge_ = std::move(folge); }
 
 private:
     friend class Control;
@@ -75,6 +79,7 @@ private:
     std::vector<Control*> controls_;
     std::vector<Control*> folge_;
     std::vector<Control*> feste_;
+    std::vector<Control*> lesefolge_;
     std::vector<Timer*> timers_;
     detail::Fenster* fenster_ = nullptr;
     bool geladen_ = false;
@@ -83,6 +88,10 @@ private:
 
 // A modal message box with one OK button; returns when OK has been pressed.
 void Meldung(const std::string& prompt, const std::string& titel);
+// Tells a screen reader `text` at once, as something that happens on the
+// screen in front; it takes no keyboard and shows nothing. Nothing where no
+// screen reader listens.
+void Ansage(const std::string& text);
 // Ends the program: every screen is unloaded.
 void Beenden();
 
