@@ -9,15 +9,18 @@
 #include <string>
 
 #include "program.h"
+#include "tk/sprache.h"
 #include "tk/zahlen.h"
 
 namespace {
-std::string ZeitText(int16_t sekunden) { return "Zeit: " + tk::ZahlText(sekunden) + "sec"; }
+std::string ZeitText(int16_t sekunden) {
+    return tk::Uebersetzt(TK_TEXT("Spiel", "Zeit: ")) + tk::ZahlText(sekunden) + tk::Uebersetzt(TK_TEXT("Spiel", "sec"));
+}
 }  // namespace
 
 Form1::Form1(Program& program)
     : Screen({.back = 0x00FF00, .width = 11235, .height = 9705, .maximized = true, .border = tk::Rand::Keiner,
-              .controlBox = false, .keyPreview = true, .font = {"System", 9.75f, true}, .accessibleName = "Spielfeld"}),
+              .controlBox = false, .keyPreview = true, .font = {"System", 9.75f, true}, .accessibleName = TK_TEXT("Spiel", "Spielfeld")}),
       program(program) {
     zeichenfolge({&Explosion, &Bombe, &Pausenanzeige, &Levelanzeige, &kringlo[7], &Zeitanzeige, &Balken,
                   &Punkteanzeige, &kringlo[6], &kringlo[5], &kringlo[4], &kringlo[3], &kringlo[2], &kringlo[1],
@@ -56,7 +59,7 @@ void Form1::KeyDown(int keyCode) {
     const bool pause = Pausenanzeige.Visible;
     if (keyCode == tk::Taste::Leertaste && pause) {
         Level = static_cast<int16_t>(Level + 1);
-        Levelanzeige.Caption = "Level: " + tk::ZahlText(Level);
+        Levelanzeige.Caption = tk::Uebersetzt(TK_TEXT("Spiel", "Level: ")) + tk::ZahlText(Level);
         Pausenanzeige.Visible = false;
         Uhr.Enabled = true;
         Timer1.Enabled = true;
@@ -81,7 +84,7 @@ void Form1::KeyDown(int keyCode) {
     if (keyCode == tk::Taste::Enter && !Pausenanzeige.Visible) {
         TimerAnhalten();
         program.kiosk.showModal();
-        Punkteanzeige.Caption = "Punkte: " + tk::ZahlText(Punkte);  // the shop may have spent some
+        Punkteanzeige.Caption = tk::Uebersetzt(TK_TEXT("Spiel", "Punkte: ")) + tk::ZahlText(Punkte);  // the shop may have spent some
         TimerFortsetzen();
     }
 }
@@ -178,7 +181,7 @@ bool Form1::Kollision(const tk::Control& a, const tk::Control& b) {
 // their range; they stay there instead of wrapping.
 void Form1::PunkteDazu(int n) {
     Punkte = tk::Summe16Begrenzt(Punkte, n);
-    Punkteanzeige.Caption = "Punkte: " + tk::ZahlText(Punkte);
+    Punkteanzeige.Caption = tk::Uebersetzt(TK_TEXT("Spiel", "Punkte: ")) + tk::ZahlText(Punkte);
 }
 
 void Form1::MonsterAufBalken() {

@@ -14,6 +14,7 @@
 #include "qt/pruefhaken.h"
 #include "qt/zoom.h"
 #include "tk/screen.h"
+#include "tk/sprache.h"
 
 namespace tk {
 
@@ -95,17 +96,17 @@ detail::Ansicht* PictureBox::ansichtBauen(detail::Ansichtsbauer& b) { return b.b
 
 void Label::zuruecksetzen() {
     Control::zuruecksetzen();
-    setze(Caption, design().caption);
+    setze(Caption, Uebersetzt(design().caption));
 }
 
 void Button::zuruecksetzen() {
     Control::zuruecksetzen();
-    setze(Caption, design().caption);
+    setze(Caption, Uebersetzt(design().caption));
 }
 
 void TextBox::zuruecksetzen() {
     Control::zuruecksetzen();
-    setze(Text, design().caption);
+    setze(Text, Uebersetzt(design().caption));
 }
 
 void TextBox::textVomWidget(const std::string& text) {
