@@ -18,10 +18,11 @@
 #   leser_liest           succeeds where the reader reads what the screens show;
 #                         then also:
 #   leser_alles           prints every "role<TAB>name" in the screens shown
-# Screens are named as a screen reader names their windows (the field "Spielfeld").
+# Screens are named as a screen reader names their windows (the field "Spielfeld"),
+# controls by their German design, in the words of the language played (text).
 
 # "role<TAB>name", as a screen reader reads a control.
-rn() { printf '%s\t%s' "$1" "$2"; }
+rn() { printf '%s\t%s' "$1" "$(text "$2")"; }
 knopf() { rn 'push button' "$1"; }
 # The monsters of the choice, in the order of their pictures (monster0 ...).
 monster_namen=("Redieon, der Königs-Raptor" "Gravkav, der Keulen-Totenschädel" "Grimp, der mit dem Karies"
@@ -130,10 +131,10 @@ tastaturrunde() {
   taste Return
   kommt Spielfeld "$(rn label 'Level: 1')" "$(rn image "${monster_namen[2]}")" "$(rn label Balken)"
   # Points and time change as it plays.
-  sieht -E "label	Zeit: [0-9]*sec" "label	Punkte: [0-9]*"
+  sieht -E "label	$(text "Zeit: ")[0-9]*$(text sec)" "label	$(text "Punkte: ")[0-9]*"
   taste Return
   kommt "$kiosk" "$(rn text 'Anzahl, Balken: 50 Punkte')" "$(knopf 'Kaufen!')"
-  sieht -E "label	Punkte: [0-9]*"
+  sieht -E "label	$(text "Punkte: ")[0-9]*"
   auf "$kiosk" "$(knopf 'Balken: 50 Punkte')" || fehler "the first offer does not have the keyboard"
   # On the offers' dark red the mark is white.
   weiss=$(farbe_in "$kiosk" "#FFFFFF" "Balken: 50 Punkte")
