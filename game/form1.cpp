@@ -14,13 +14,15 @@
 
 namespace {
 std::string ZeitText(int16_t sekunden) {
-    return tk::Uebersetzt(TK_TEXT("Spiel", "Zeit: ")) + tk::ZahlText(sekunden) + tk::Uebersetzt(TK_TEXT("Spiel", "sec"));
+    return tk::Uebersetzt(TK_TEXT("Spiel", "Zeit: ")) + tk::ZahlText(sekunden) +
+           tk::Uebersetzt(TK_TEXT("Spiel", "sec"));
 }
 }  // namespace
 
 Form1::Form1(Program& program)
     : Screen({.back = 0x00FF00, .width = 11235, .height = 9705, .maximized = true, .border = tk::Rand::Keiner,
-              .controlBox = false, .keyPreview = true, .font = {"System", 9.75f, true}, .accessibleName = TK_TEXT("Spiel", "Spielfeld")}),
+              .controlBox = false, .keyPreview = true, .font = {"System", 9.75f, true},
+              .accessibleName = TK_TEXT("Spiel", "Spielfeld")}),
       program(program) {
     zeichenfolge({&Explosion, &Bombe, &Pausenanzeige, &Levelanzeige, &kringlo[7], &Zeitanzeige, &Balken,
                   &Punkteanzeige, &kringlo[6], &kringlo[5], &kringlo[4], &kringlo[3], &kringlo[2], &kringlo[1],
@@ -84,7 +86,8 @@ void Form1::KeyDown(int keyCode) {
     if (keyCode == tk::Taste::Enter && !Pausenanzeige.Visible) {
         TimerAnhalten();
         program.kiosk.showModal();
-        Punkteanzeige.Caption = tk::Uebersetzt(TK_TEXT("Spiel", "Punkte: ")) + tk::ZahlText(Punkte);  // the shop may have spent some
+        // The shop may have spent some.
+        Punkteanzeige.Caption = tk::Uebersetzt(TK_TEXT("Spiel", "Punkte: ")) + tk::ZahlText(Punkte);
         TimerFortsetzen();
     }
 }

@@ -36,13 +36,15 @@ public:
                                    .caption = TK_TEXT("Spiel", "Geschafft! Für den Nächsten Level einfach die Leertaste drücken!"),
                                    .back = 0xC04000, .fore = 0xFFFF00, .font = {"Arial", 36, true, true},
                                    .visible = false}};
-    tk::Label Levelanzeige{this, {.left = 0, .top = 720, .width = 1815, .height = 375, .caption = TK_TEXT("Spiel", "  Level: 1"),
+    tk::Label Levelanzeige{this, {.left = 0, .top = 720, .width = 1815, .height = 375,
+                                  .caption = TK_TEXT("Spiel", "  Level: 1"),
                                   .back = 0x00C000, .fore = 0x0000FF, .font = {"Arial", 15.75f, true}}};
     tk::Label Zeitanzeige{this, {.left = 0, .top = 360, .width = 1815, .height = 375, .back = 0xFF0000,
                                  .fore = 0x00FFFF, .font = {"Arial", 14.25f, true}}};
     tk::Label Balken{this, {.left = 2520, .top = 8880, .width = 5175, .height = 135, .back = 0xC00000,
                             .accessibleName = TK_TEXT("Spiel", "Balken")}};
-    tk::Label Punkteanzeige{this, {.left = 0, .top = 0, .width = 2775, .height = 375, .caption = TK_TEXT("Spiel", "Punkte: 0"),
+    tk::Label Punkteanzeige{this, {.left = 0, .top = 0, .width = 2775, .height = 375,
+                                   .caption = TK_TEXT("Spiel", "Punkte: 0"),
                                    .back = 0x0000C0, .fore = 0xFFFF00, .font = {"Arial", 14.25f, true}}};
     tk::Image Monster{this, {.left = 4800, .top = 7440, .width = 1500, .height = 1500, .picture = "monster0.svg"}};
     // Tag "1": 1 point, "2": 10 points, anything else shortens the bar.

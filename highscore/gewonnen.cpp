@@ -8,7 +8,8 @@
 #include "tk/sprache.h"
 
 Gewonnen::Gewonnen(Program& program)
-    : Screen({.caption = TK_TEXT("Spiel", "Endlich geschafft"), .back = 0x00FFFF, .width = 10530, .height = 8535}), program(program) {
+    : Screen({.caption = TK_TEXT("Spiel", "Endlich geschafft"),
+              .back = 0x00FFFF, .width = 10530, .height = 8535}), program(program) {
     Command1.onClick = [this] { Command1_Click(); };
     zurück.onClick = [this] { zurück_Click(); };
 }

@@ -48,7 +48,8 @@ void Highscoreliste::Load() {
         Punkte[i].Caption = tabelle.TabelleLesbar ? tk::ZahlText(tabelle.Punktzahlen[platz]) : "";
     }
     if (!tabelle.TabelleLesbar)
-        tk::Meldung(tk::Uebersetzt(TK_TEXT("Spiel", "Die Highscoreliste kann gerade nicht gelesen werden. Sie bleibt, wie sie ist.")), tk::Uebersetzt(TK_TEXT("Spiel", "Highscoreliste")));
+        tk::Meldung(tk::Uebersetzt(TK_TEXT("Spiel", "Die Highscoreliste kann gerade nicht gelesen werden. Sie bleibt, wie sie ist.")),
+                    tk::Uebersetzt(TK_TEXT("Spiel", "Highscoreliste")));
 }
 
 // Without a title bar the list has no close box: Escape leaves it as its button does.

@@ -19,7 +19,8 @@ public:
     tk::ControlArray<tk::Label, 10> Spielername;
     tk::ControlArray<tk::Label, 10> Punkte;
     tk::Button Weg_Damit{this, {.left = 6960, .top = 8280, .width = 2535, .height = 495,
-                                .caption = TK_TEXT("Spiel", "Zurück zur Startseite"), .back = 0xFFFFFF, .font = {"Arial", 9.75f, true}}};
+                                .caption = TK_TEXT("Spiel", "Zurück zur Startseite"),
+                                .back = 0xFFFFFF, .font = {"Arial", 9.75f, true}}};
 
 private:
     void Load() override;

@@ -81,5 +81,7 @@ void Module1::HighscoreSchreiben() {
 #endif
         return tk::DateiSchreiben(ablage, TabelleSchreiben(tabelle, name, punkte));
     });
-    if (!gespeichert) tk::Meldung(tk::Uebersetzt(TK_TEXT("Spiel", "Ihr Highscore konnte nicht gespeichert werden!")), tk::Uebersetzt(TK_TEXT("Spiel", "NICHT GESPEICHERT!")));
+    if (!gespeichert)
+        tk::Meldung(tk::Uebersetzt(TK_TEXT("Spiel", "Ihr Highscore konnte nicht gespeichert werden!")),
+                    tk::Uebersetzt(TK_TEXT("Spiel", "NICHT GESPEICHERT!")));
 }

@@ -17,7 +17,8 @@ public:
     tk::TextBox Text1{this, {.left = 0, .top = 120, .width = 10935, .height = 7215, .caption = Regeln,
                              .back = 0xFF0000, .fore = 0x00FFFF, .font = {"Arial", 18, true}, .multiLine = true,
                              .focus = true, .accessibleName = TK_TEXT("Spiel", "Anleitung")}};
-    tk::Button Command1{this, {.left = 4080, .top = 8280, .width = 3255, .height = 735, .caption = TK_TEXT("Spiel", "Zur Startseite"),
+    tk::Button Command1{this, {.left = 4080, .top = 8280, .width = 3255, .height = 735,
+                               .caption = TK_TEXT("Spiel", "Zur Startseite"),
                                .back = 0x00FFFF, .font = {"Arial", 18, true}, .cancel = true}};
 
 private:

@@ -8,7 +8,8 @@
 #include "tk/sprache.h"
 
 Monsterwahl::Monsterwahl(Program& program)
-    : Screen({.caption = TK_TEXT("Spiel", "Monsterauswahl"), .back = 0x8080FF, .width = 11265, .height = 7875}), program(program) {
+    : Screen({.caption = TK_TEXT("Spiel", "Monsterauswahl"),
+              .back = 0x8080FF, .width = 11265, .height = 7875}), program(program) {
     // The frames lie over the images.
     zeichenfolge({&Monstername, &Line5, &Marker[0], &Marker[1], &Marker[2], &Marker[3], &Marker[4], &monster[0],
                   &monster[1], &monster[2], &monster[3], &monster[4], &Auswählen, &Abbruch});

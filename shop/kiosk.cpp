@@ -48,7 +48,8 @@ void Kiosk::Nachzaehlen() {
         if (auto neu = tk::RundeGanz16(zeile)) Summe = *neu;
     }
     // Worked out wide: the points minus a negative basket may pass 32767.
-    Übrig.Caption = tk::Uebersetzt(TK_TEXT("Spiel", "Übrig: ")) + tk::ZahlText(static_cast<double>(program.form1.Punkte) - Summe);
+    Übrig.Caption =
+        tk::Uebersetzt(TK_TEXT("Spiel", "Übrig: ")) + tk::ZahlText(static_cast<double>(program.form1.Punkte) - Summe);
 }
 
 void Kiosk::Balken_Click(int index) {
@@ -66,7 +67,8 @@ void Kiosk::Zurücksetzen_Click() {
 void Kiosk::Kaufen_Click() {
     Form1& feld = program.form1;
     if (feld.Punkte < Summe) {
-        tk::Meldung(tk::Uebersetzt(TK_TEXT("Spiel", " Sie haben nicht genügend Punkte um soviel Holz zu Kaufen! Tut mir leid!")), tk::Uebersetzt(Sorry));
+        tk::Meldung(tk::Uebersetzt(TK_TEXT("Spiel", " Sie haben nicht genügend Punkte um soviel Holz zu Kaufen! Tut mir leid!")),
+                    tk::Uebersetzt(Sorry));
         return;
     }
     // Worked out wide, so that any basket is paid exactly; what the bar or the
@@ -75,11 +77,13 @@ void Kiosk::Kaufen_Click() {
     double links = static_cast<double>(feld.Balken.Left) - Summe * 100.0;
     std::optional<int16_t> punkte = tk::Passend<int16_t>(static_cast<double>(feld.Punkte) - Summe);
     if (breite < 0) {
-        tk::Meldung(tk::Uebersetzt(TK_TEXT("Spiel", " Soviel Balken haben Sie gar nicht, um ihn zu verkaufen! Tut mir leid!")), tk::Uebersetzt(Sorry));
+        tk::Meldung(tk::Uebersetzt(TK_TEXT("Spiel", " Soviel Balken haben Sie gar nicht, um ihn zu verkaufen! Tut mir leid!")),
+                    tk::Uebersetzt(Sorry));
         return;
     }
     if (!punkte) {
-        tk::Meldung(tk::Uebersetzt(TK_TEXT("Spiel", " Soviele Punkte passen nicht auf Ihr Punktekonto! Tut mir leid!")), tk::Uebersetzt(Sorry));
+        tk::Meldung(tk::Uebersetzt(TK_TEXT("Spiel", " Soviele Punkte passen nicht auf Ihr Punktekonto! Tut mir leid!")),
+                    tk::Uebersetzt(Sorry));
         return;
     }
     feld.Balken.Width = static_cast<float>(breite);

@@ -190,5 +190,6 @@ TEST_F(SpracheTest, EinSpielerNamensAnleitungBleibtInDerListeAnleitung) {
         liste.unload();
     });
     aufDerStartseite([&] { EXPECT_TRUE(tk::klick(start().Highscore)); });
-    EXPECT_EQ(inhaltVon(verzeichnis.pfad() / "highscore.txt"), highscoreform::Zeilen({"Anleitung", "50", "Highscoreliste", "10"}));
+    EXPECT_EQ(inhaltVon(verzeichnis.pfad() / "highscore.txt"),
+              highscoreform::Zeilen({"Anleitung", "50", "Highscoreliste", "10"}));
 }

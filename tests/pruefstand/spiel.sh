@@ -27,6 +27,7 @@ spieltest() {
     case $1 in
       --openbox) mit_openbox=1 befehle+=("${openbox_befehle[@]}") ;;
       --sprache) spiel_sprache=$2; shift ;;
+      "") ;;
       *) echo "FAILED: unknown option $1"; exit 1 ;;
     esac
     shift
