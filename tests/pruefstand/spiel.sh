@@ -86,7 +86,8 @@ spiel_starten() {
   steuerelemente_datei=$tmp/steuerelemente.txt
   rm -f "$steuerelemente_datei"
   if [ -n "${WINEPREFIX:-}" ]; then
-    env -i DISPLAY="$DISPLAY" HOME="$tmp" LANG="$1" ${spiel_sprache:+LANGUAGE=$spiel_sprache} PATH=/usr/bin:/bin \
+    # Wine's Windows speaks the language of LC_MESSAGES, English for C: German unless English is played.
+    env -i DISPLAY="$DISPLAY" HOME="$tmp" LANG="$1" LC_MESSAGES="$(wine_sprache)" PATH=/usr/bin:/bin \
       WINEPREFIX="$WINEPREFIX" WINEDEBUG="$WINEDEBUG" WINEDLLOVERRIDES="$WINEDLLOVERRIDES" \
       KRINGLO_STEUERELEMENTE="$(windows_pfad "$steuerelemente_datei")" \
       "${@:2}" "$wine64" ${wine_desktop:+explorer "/desktop=kringlospiel,$wine_desktop"} \
@@ -99,6 +100,8 @@ spiel_starten() {
   spiel_pid=$!
   spiel_log="$tmp/spiel.log"
 }
+
+wine_sprache() { if [ "${spiel_sprache:-}" = en ]; then echo C.UTF-8; else echo de_DE.UTF-8; fi; }
 
 # The captions of the two screens most scripts go through.
 startseite="Das leckerste Kringlospiel"
