@@ -10,10 +10,15 @@
 #include <string>
 
 #include "program.h"
+#include "tk/sprache.h"
 #include "tk/zahlen.h"
 
 namespace {
-std::string ZeitText(int16_t sekunden) { return "Zeit: " + tk::ZahlText(sekunden) + "sec"; }
+std::string ZeitText(int16_t sekunden) {
+    return tk::Uebersetzt(TK_TEXT("Spiel", "Zeit: ")) + tk::ZahlText(sekunden) +
+           tk::Uebersetzt(TK_TEXT("Spiel", "sec"));
+}
+std::string PunkteText(int16_t punkte) { return tk::Uebersetzt(TK_TEXT("Spiel", "Punkte: ")) + tk::ZahlText(punkte); }
 
 // What catching a kringlo does, said without its colour: a plus for a point,
 // a cross for a shorter bar, a black edge for ten points.
@@ -23,15 +28,16 @@ tk::Kennzeichen ZeichenFuer(const std::string& tag) {
 }
 
 // What a screen reader says, in the words a player would use.
-std::string Sekunden(int n) { return tk::ZahlText(n) + (n == 1 ? " Sekunde" : " Sekunden"); }
-std::string LevelBeginnt(int16_t level, int16_t zeit) {
-    return "Level " + tk::ZahlText(level) + " beginnt, " + Sekunden(zeit) + ".";
+std::string Sekunden(int n) {
+    return tk::Uebersetzt(n == 1 ? TK_TEXT("Spiel", "%1 Sekunde") : TK_TEXT("Spiel", "%1 Sekunden"), {tk::ZahlText(n)});
 }
-std::string PunkteText(int16_t punkte) { return "Punkte: " + tk::ZahlText(punkte); }
+std::string LevelBeginnt(int16_t level, int16_t zeit) {
+    return tk::Uebersetzt(TK_TEXT("Spiel", "Level %1 beginnt, %2."), {tk::ZahlText(level), Sekunden(zeit)});
+}
 
 // The last seconds of a level, as a player watches the clock: 10, then 5 to 1.
 std::optional<std::string> LetzteSekunden(int16_t zeit) {
-    if (zeit == 10 || zeit == 5) return "Noch " + Sekunden(zeit);
+    if (zeit == 10 || zeit == 5) return tk::Uebersetzt(TK_TEXT("Spiel", "Noch %1"), {Sekunden(zeit)});
     if (zeit >= 1 && zeit < 5) return tk::ZahlText(zeit);
     return std::nullopt;
 }
@@ -39,7 +45,8 @@ std::optional<std::string> LetzteSekunden(int16_t zeit) {
 
 Form1::Form1(Program& program)
     : Screen({.back = 0x00FF00, .width = 11235, .height = 9705, .maximized = true, .border = tk::Rand::Keiner,
-              .controlBox = false, .keyPreview = true, .font = {"System", 9.75f, true}, .accessibleName = "Spielfeld"}),
+              .controlBox = false, .keyPreview = true, .font = {"System", 9.75f, true},
+              .accessibleName = TK_TEXT("Spiel", "Spielfeld")}),
       program(program) {
     zeichenfolge({&Explosion, &Bombe, &Pausenanzeige, &Levelanzeige, &kringlo[7], &Zeitanzeige, &Balken,
                   &Punkteanzeige, &kringlo[6], &kringlo[5], &kringlo[4], &kringlo[3], &kringlo[2], &kringlo[1],
@@ -81,7 +88,7 @@ void Form1::KeyDown(int keyCode) {
     const bool pause = Pausenanzeige.Visible;
     if (keyCode == tk::Taste::Leertaste && pause) {
         Level = static_cast<int16_t>(Level + 1);
-        Levelanzeige.Caption = "Level: " + tk::ZahlText(Level);
+        Levelanzeige.Caption = tk::Uebersetzt(TK_TEXT("Spiel", "Level: ")) + tk::ZahlText(Level);
         Pausenanzeige.Visible = false;
         Uhr.Enabled = true;
         Timer1.Enabled = true;
@@ -116,8 +123,9 @@ void Form1::KeyDown(int keyCode) {
 // What the field shows of the game, on demand: points, time, level and bar,
 // and the pause with the key that ends it.
 void Form1::StandAnsagen() {
-    std::string stand = PunkteText(Punkte) + ", Zeit: " + Sekunden(Zeit) + ", Level " + tk::ZahlText(Level) + ". " +
-                        BalkenHaelt("Der Balken");
+    std::string stand = tk::Uebersetzt(TK_TEXT("Spiel", "%1, Zeit: %2, Level %3."),
+                                       {PunkteText(Punkte), Sekunden(Zeit), tk::ZahlText(Level)}) +
+                        " " + BalkenHaelt(false);
     if (Pausenanzeige.Visible) stand += " " + std::string(Pausenanzeige.Caption);
     tk::Ansage(stand);
 }
@@ -156,7 +164,7 @@ void Form1::Uhr_Tick() {
         return;
     }
     TimerAnhalten();
-    tk::Ansage("Gewonnen! " + PunkteText(Punkte) + ".");
+    tk::Ansage(tk::Uebersetzt(TK_TEXT("Spiel", "Gewonnen! %1."), {PunkteText(Punkte)}));
     program.gewonnen.showModal();
     unload();
 }
@@ -187,7 +195,8 @@ void Form1::Bomber_Tick() {
         Monster.Visible = false;
         Explodieren();
         TimerAnhalten();
-        tk::Ansage("Game Over! Die Bombe hat das Monster getroffen. " + PunkteText(Punkte) + ".");
+        tk::Ansage(tk::Uebersetzt(TK_TEXT("Spiel", "Game Over! Die Bombe hat das Monster getroffen. %1."),
+                                  {PunkteText(Punkte)}));
         program.gameOver.showModal();
         unload();
         return;
@@ -247,13 +256,14 @@ bool Form1::BalkenKuerzen() {
     MonsterAufBalken();
     if (Monster.Width >= Balken.Width) {
         TimerAnhalten();
-        tk::Ansage("Game Over! Der Balken ist kürzer als das Monster. " + PunkteText(Punkte) + ".");
+        tk::Ansage(tk::Uebersetzt(TK_TEXT("Spiel", "Game Over! Der Balken ist kürzer als das Monster. %1."),
+                                  {PunkteText(Punkte)}));
         program.gameOver.showModal();
         unload();
         return false;
     }
     // Said once it gets short: a long bar shortens every few seconds.
-    if (BalkenRest() <= 3) tk::Ansage("Balken kürzer! " + BalkenHaelt("Er"));
+    if (BalkenRest() <= 3) tk::Ansage(tk::Uebersetzt(TK_TEXT("Spiel", "Balken kürzer! %1"), {BalkenHaelt(true)}));
     return true;
 }
 
@@ -264,13 +274,16 @@ long Form1::BalkenRest() const {
     return static_cast<long>(std::ceil(uebrig / 400) - 1);
 }
 
-// That number in words, the bar named as `balken`.
-std::string Form1::BalkenHaelt(const std::string& balken) const {
+// That number in words; the bar named "Er" right after it was named, else "Der Balken".
+std::string Form1::BalkenHaelt(bool alsEr) const {
     const long noch = BalkenRest();
-    if (noch <= 0) return "Der nächste braune Kringlo ist Game Over!";
-    const std::string kringlos =
-        noch == 1 ? "einen braunen Kringlo" : tk::ZahlText(static_cast<double>(noch)) + " braune Kringlos";
-    return balken + " hält noch " + kringlos + " aus.";
+    if (noch <= 0) return tk::Uebersetzt(TK_TEXT("Spiel", "Der nächste braune Kringlo ist Game Over!"));
+    if (noch == 1)
+        return tk::Uebersetzt(alsEr ? TK_TEXT("Spiel", "Er hält noch einen braunen Kringlo aus.")
+                                    : TK_TEXT("Spiel", "Der Balken hält noch einen braunen Kringlo aus."));
+    return tk::Uebersetzt(alsEr ? TK_TEXT("Spiel", "Er hält noch %1 braune Kringlos aus.")
+                                : TK_TEXT("Spiel", "Der Balken hält noch %1 braune Kringlos aus."),
+                          {tk::ZahlText(static_cast<double>(noch))});
 }
 
 void Form1::KanoneLaden() {

@@ -10,6 +10,7 @@
 #include "tk/control.h"
 #include "tk/controlarray.h"
 #include "tk/screen.h"
+#include "tk/sprache.h"
 #include "tk/timer.h"
 
 class Program;
@@ -28,41 +29,44 @@ public:
     tk::Timer Timer1{this, {.interval = 1, .enabled = true}};   // the fall tick
 
     tk::Image Explosion{this, {.left = 720, .top = 8040, .width = 1575, .height = 1455, .visible = false,
-                               .picture = "explosion.svg", .stretch = true}};
+                               .picture = "explosion.svg", .stretch = true,
+                               .accessibleName = TK_TEXT("Spiel", "Explosion")}};
     tk::Image Bombe{this, {.left = 1560, .top = 1800, .width = 1095, .height = 1095, .visible = false,
-                           .picture = "bombe.svg", .stretch = true}};
+                           .picture = "bombe.svg", .stretch = true, .accessibleName = TK_TEXT("Spiel", "Bombe")}};
     tk::Label Pausenanzeige{this, {.left = 2160, .top = 3360, .width = 8415, .height = 3015,
-                                   .caption = "Geschafft! Für den Nächsten Level einfach die Leertaste drücken!",
+                                   .caption = TK_TEXT("Spiel", "Geschafft! Für den Nächsten Level einfach die Leertaste drücken!"),
                                    .back = 0xC04000, .fore = 0xFFFF00, .font = {"Arial", 36, true, true},
                                    .visible = false}};
-    tk::Label Levelanzeige{this, {.left = 0, .top = 720, .width = 1815, .height = 375, .caption = "  Level: 1",
+    tk::Label Levelanzeige{this, {.left = 0, .top = 720, .width = 1815, .height = 375,
+                                  .caption = TK_TEXT("Spiel", "  Level: 1"),
                                   .back = 0x00C000, .fore = 0x0000FF, .font = {"Arial", 15.75f, true}}};
     tk::Label Zeitanzeige{this, {.left = 0, .top = 360, .width = 1815, .height = 375, .back = 0xFF0000,
                                  .fore = 0x00FFFF, .font = {"Arial", 14.25f, true}}};
     tk::Label Balken{this, {.left = 2520, .top = 8880, .width = 5175, .height = 135, .back = 0xC00000,
-                            .accessibleName = "Balken"}};
-    tk::Label Punkteanzeige{this, {.left = 0, .top = 0, .width = 2775, .height = 375, .caption = "Punkte: 0",
+                            .accessibleName = TK_TEXT("Spiel", "Balken")}};
+    tk::Label Punkteanzeige{this, {.left = 0, .top = 0, .width = 2775, .height = 375,
+                                   .caption = TK_TEXT("Spiel", "Punkte: 0"),
                                    .back = 0x0000C0, .fore = 0xFFFF00, .font = {"Arial", 14.25f, true}}};
     tk::Image Monster{this, {.left = 4800, .top = 7440, .width = 1500, .height = 1500, .picture = "monster0.svg"}};
     // Tag "1": 1 point, "2": 10 points, anything else shortens the bar.
     tk::ControlArray<tk::Shape, 8> kringlo{
         this,
         {{.left = 5640, .top = 720, .width = 495, .height = 495, .tag = "0", .shape = tk::Form::Kreis,
-          .border = 0xC04000, .borderWidth = 13, .accessibleName = "brauner Kringlo"},
+          .border = 0xC04000, .borderWidth = 13, .accessibleName = TK_TEXT("Spiel", "brauner Kringlo")},
          {.left = 9480, .top = 2520, .width = 495, .height = 495, .tag = "0", .shape = tk::Form::Kreis,
-          .border = 0xC04000, .borderWidth = 13, .accessibleName = "brauner Kringlo"},
+          .border = 0xC04000, .borderWidth = 13, .accessibleName = TK_TEXT("Spiel", "brauner Kringlo")},
          {.left = 9120, .top = 1320, .width = 495, .height = 495, .tag = "0", .shape = tk::Form::Kreis,
-          .border = 0xC04000, .borderWidth = 13, .accessibleName = "brauner Kringlo"},
+          .border = 0xC04000, .borderWidth = 13, .accessibleName = TK_TEXT("Spiel", "brauner Kringlo")},
          {.left = 3360, .top = 840, .width = 495, .height = 495, .tag = "0", .shape = tk::Form::Kreis,
-          .border = 0xC04000, .borderWidth = 13, .accessibleName = "brauner Kringlo"},
+          .border = 0xC04000, .borderWidth = 13, .accessibleName = TK_TEXT("Spiel", "brauner Kringlo")},
          {.left = 9120, .top = 3720, .width = 495, .height = 495, .tag = "1", .shape = tk::Form::Kreis,
-          .border = 0x008000, .borderWidth = 13, .accessibleName = "grüner Kringlo"},
+          .border = 0x008000, .borderWidth = 13, .accessibleName = TK_TEXT("Spiel", "grüner Kringlo")},
          {.left = 6360, .top = 2040, .width = 495, .height = 495, .tag = "1", .shape = tk::Form::Kreis,
-          .border = 0x008000, .borderWidth = 13, .accessibleName = "grüner Kringlo"},
+          .border = 0x008000, .borderWidth = 13, .accessibleName = TK_TEXT("Spiel", "grüner Kringlo")},
          {.left = 8760, .top = 0, .width = 495, .height = 495, .tag = "1", .shape = tk::Form::Kreis,
-          .border = 0x008000, .borderWidth = 13, .accessibleName = "grüner Kringlo"},
+          .border = 0x008000, .borderWidth = 13, .accessibleName = TK_TEXT("Spiel", "grüner Kringlo")},
          {.left = 4680, .top = 2160, .width = 615, .height = 615, .tag = "2", .shape = tk::Form::Kreis,
-          .border = 0xC0C000, .borderWidth = 15, .accessibleName = "gelber Kringlo"}}};
+          .border = 0xC0C000, .borderWidth = 15, .accessibleName = TK_TEXT("Spiel", "gelber Kringlo")}}};
 
     int16_t Punkte = 0;
     int16_t Zeit = 0;   // seconds left in this level
@@ -96,7 +100,7 @@ private:
     void KringloNeu(int i);
     bool BalkenKuerzen();
     long BalkenRest() const;
-    std::string BalkenHaelt(const std::string& balken) const;
+    std::string BalkenHaelt(bool alsEr) const;
     void StandAnsagen();
     void KanoneLaden();
     void Explodieren();

@@ -5,6 +5,7 @@
 #pragma once
 #include "tk/control.h"
 #include "tk/screen.h"
+#include "tk/sprache.h"
 
 class Program;
 
@@ -14,9 +15,11 @@ public:
     explicit GameOver(Program& program);
 
     tk::Label Label1{this, {.left = 1440, .top = 600, .width = 6855, .height = 2775,
-                            .caption = "Game Over! Nochmal? Dann klick auf \"Ende\".", .fore = 0x00FF00,
+                            .caption = TK_TEXT("Spiel", "Game Over! Nochmal? Dann klick auf \"Ende\"."),
+                            .fore = 0x00FF00,
                             .font = {"Arial", 36, true}, .transparent = true}};
     tk::Image Image1{this, {.left = 6240, .top = 3480, .width = 1890, .height = 1770, .picture = "gameover.svg",
-                            .stretch = true}};
-    tk::Button Ende{this, {.left = 2520, .top = 4440, .width = 1335, .height = 495, .caption = "Ende", .cancel = true}};
+                            .stretch = true, .accessibleName = TK_TEXT("Spiel", "Game Over")}};
+    tk::Button Ende{this, {.left = 2520, .top = 4440, .width = 1335, .height = 495,
+                           .caption = TK_TEXT("Spiel", "Ende"), .cancel = true}};
 };

@@ -5,9 +5,11 @@
 #include "highscore/gewonnen.h"
 
 #include "program.h"
+#include "tk/sprache.h"
 
 Gewonnen::Gewonnen(Program& program)
-    : Screen({.caption = "Endlich geschafft", .back = 0x00FFFF, .width = 10530, .height = 8535}), program(program) {
+    : Screen({.caption = TK_TEXT("Spiel", "Endlich geschafft"),
+              .back = 0x00FFFF, .width = 10530, .height = 8535}), program(program) {
     Command1.onClick = [this] { Command1_Click(); };
     zurück.onClick = [this] { zurück_Click(); };
 }

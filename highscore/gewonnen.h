@@ -5,6 +5,7 @@
 #pragma once
 #include "tk/control.h"
 #include "tk/screen.h"
+#include "tk/sprache.h"
 
 class Program;
 
@@ -14,11 +15,14 @@ public:
     explicit Gewonnen(Program& program);
 
     tk::Label Label1{this, {.left = 2280, .top = 2520, .width = 6255, .height = 1335,
-                            .caption = "Glückwunsch! Du hast gewonnen!", .back = 0x0000FF, .fore = 0x00FF00,
+                            .caption = TK_TEXT("Spiel", "Glückwunsch! Du hast gewonnen!"),
+                            .back = 0x0000FF, .fore = 0x00FF00,
                             .font = {"Arial", 27.75f, true}}};
-    tk::Button Command1{this, {.left = 2280, .top = 3840, .width = 3135, .height = 855, .caption = "Highscoreliste",
+    tk::Button Command1{this, {.left = 2280, .top = 3840, .width = 3135, .height = 855,
+                               .caption = TK_TEXT("Spiel", "Highscoreliste"),
                                .back = 0xFF0000, .font = {"Arial", 18, true}}};
-    tk::Button zurück{this, {.left = 5400, .top = 3840, .width = 3135, .height = 855, .caption = "Zur Startseite",
+    tk::Button zurück{this, {.left = 5400, .top = 3840, .width = 3135, .height = 855,
+                             .caption = TK_TEXT("Spiel", "Zur Startseite"),
                              .back = 0xFF0000, .font = {"Arial", 18, true}, .cancel = true}};
 
 private:

@@ -10,6 +10,7 @@
 #include "highscore/zeichensatz.h"
 #include "program.h"
 #include "tk/screen.h"
+#include "tk/sprache.h"
 #include "tk/zahlen.h"
 
 namespace {
@@ -31,7 +32,7 @@ tk::Design PunkteZeile(int i) {
 }  // namespace
 
 Highscoreliste::Highscoreliste(Program& program)
-    : Screen({.caption = "Highscoreliste", .back = 0x0000FF, .width = 11100, .height = 9210,
+    : Screen({.caption = TK_TEXT("Spiel", "Highscoreliste"), .back = 0x0000FF, .width = 11100, .height = 9210,
               .border = tk::Rand::Keiner, .taskbar = false, .keyPreview = true}),
       Platz{this, PlatzZeile},
       Spielername{this, NamensZeile},
@@ -55,7 +56,8 @@ void Highscoreliste::Load() {
         Punkte[i].Caption = tabelle.TabelleLesbar ? tk::ZahlText(tabelle.Punktzahlen[platz]) : "";
     }
     if (!tabelle.TabelleLesbar)
-        tk::Meldung("Die Highscoreliste kann gerade nicht gelesen werden. Sie bleibt, wie sie ist.", "Highscoreliste");
+        tk::Meldung(tk::Uebersetzt(TK_TEXT("Spiel", "Die Highscoreliste kann gerade nicht gelesen werden. Sie bleibt, wie sie ist.")),
+                    tk::Uebersetzt(TK_TEXT("Spiel", "Highscoreliste")));
 }
 
 // Without a title bar the list has no close box: Escape leaves it as its button does.

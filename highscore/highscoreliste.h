@@ -6,6 +6,7 @@
 #include "tk/control.h"
 #include "tk/controlarray.h"
 #include "tk/screen.h"
+#include "tk/sprache.h"
 
 class Program;
 
@@ -18,7 +19,8 @@ public:
     tk::ControlArray<tk::Label, 10> Spielername;
     tk::ControlArray<tk::Label, 10> Punkte;
     tk::Button Weg_Damit{this, {.left = 6960, .top = 8280, .width = 2535, .height = 495,
-                                .caption = "Zurück zur Startseite", .back = 0xFFFFFF, .font = {"Arial", 9.75f, true}}};
+                                .caption = TK_TEXT("Spiel", "Zurück zur Startseite"),
+                                .back = 0xFFFFFF, .font = {"Arial", 9.75f, true}}};
 
 private:
     void Load() override;

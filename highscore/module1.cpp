@@ -14,6 +14,7 @@
 #include "program.h"
 #include "tk/datei.h"
 #include "tk/screen.h"
+#include "tk/sprache.h"
 
 namespace {
 
@@ -116,5 +117,7 @@ void Module1::HighscoreSchreiben() {
 #endif
         return tk::DateiSchreiben(ablage, TabelleSchreiben(tabelle, name, punkte));
     });
-    if (!gespeichert) tk::Meldung("Ihr Highscore konnte nicht gespeichert werden!", "NICHT GESPEICHERT!");
+    if (!gespeichert)
+        tk::Meldung(tk::Uebersetzt(TK_TEXT("Spiel", "Ihr Highscore konnte nicht gespeichert werden!")),
+                    tk::Uebersetzt(TK_TEXT("Spiel", "NICHT GESPEICHERT!")));
 }

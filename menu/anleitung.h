@@ -5,6 +5,7 @@
 #pragma once
 #include "tk/control.h"
 #include "tk/screen.h"
+#include "tk/sprache.h"
 
 class Program;
 
@@ -15,15 +16,16 @@ public:
 
     tk::TextBox Text1{this, {.left = 0, .top = 120, .width = 10935, .height = 7215, .caption = Regeln,
                              .back = 0xFF0000, .fore = 0x00FFFF, .font = {"Arial", 18, true}, .multiLine = true,
-                             .focus = true, .accessibleName = "Anleitung"}};
-    tk::Button Command1{this, {.left = 4080, .top = 8280, .width = 3255, .height = 735, .caption = "Zur Startseite",
+                             .focus = true, .accessibleName = TK_TEXT("Spiel", "Anleitung")}};
+    tk::Button Command1{this, {.left = 4080, .top = 8280, .width = 3255, .height = 735,
+                               .caption = TK_TEXT("Spiel", "Zur Startseite"),
                                .back = 0x00FFFF, .font = {"Arial", 18, true}, .cancel = true}};
 
 private:
     void Command1_Click();
 
     // Line by line as the player reads them, blanks at the line ends included.
-    static constexpr const char* Regeln =
+    static constexpr const char* Regeln = TK_TEXT("Spiel",
         "Als erstes tippst du deinen Namen in das Feld ein.Such dir \r\n"
         "dann ein Monster aus \"Monsterauswahl\" aus. Wenn du \r\n"
         "das getan hast, klicke auf \"Spiel \r\n"
@@ -39,5 +41,5 @@ private:
         "genug Balken gekauft hast klick auf \"Kaufen\" \r\n"
         "und das Spiel geht weiter. Im 2. Level kommt eine \r\n"
         "Bombe,die dich,wenn du sie \r\n"
-        "fängst, sofort tötet. Mit S hörst du den Stand.\r\n";
+        "fängst, sofort tötet. Mit S hörst du den Stand.\r\n");
 };

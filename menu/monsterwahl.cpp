@@ -5,9 +5,11 @@
 #include "menu/monsterwahl.h"
 
 #include "program.h"
+#include "tk/sprache.h"
 
 Monsterwahl::Monsterwahl(Program& program)
-    : Screen({.caption = "Monsterauswahl", .back = 0x8080FF, .width = 11265, .height = 7875}), program(program) {
+    : Screen({.caption = TK_TEXT("Spiel", "Monsterauswahl"),
+              .back = 0x8080FF, .width = 11265, .height = 7875}), program(program) {
     // The frames lie over the images.
     zeichenfolge({&Monstername, &Line5, &Marker[0], &Marker[1], &Marker[2], &Marker[3], &Marker[4], &monster[0],
                   &monster[1], &monster[2], &monster[3], &monster[4], &Auswählen, &Abbruch});
@@ -18,8 +20,12 @@ Monsterwahl::Monsterwahl(Program& program)
 
 void Monsterwahl::Load() {
     MarkerAus();
-    Monsternamen = {"Redieon, der Königs-Raptor", "Gravkav, der Keulen-Totenschädel", "Grimp, der mit dem Karies",
-                    "Hollidir, das Großmaul", "Darkbat, der Unheimliche"};
+    // Also the titles of the monsters' pictures, which screen readers say.
+    Monsternamen = {tk::Uebersetzt(TK_TEXT("Spiel", "Redieon, der Königs-Raptor")),
+                    tk::Uebersetzt(TK_TEXT("Spiel", "Gravkav, der Keulen-Totenschädel")),
+                    tk::Uebersetzt(TK_TEXT("Spiel", "Grimp, der mit dem Karies")),
+                    tk::Uebersetzt(TK_TEXT("Spiel", "Hollidir, das Großmaul")),
+                    tk::Uebersetzt(TK_TEXT("Spiel", "Darkbat, der Unheimliche"))};
 }
 
 void Monsterwahl::MarkerAus() {

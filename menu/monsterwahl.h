@@ -10,6 +10,7 @@
 #include "tk/control.h"
 #include "tk/controlarray.h"
 #include "tk/screen.h"
+#include "tk/sprache.h"
 
 class Program;
 
@@ -42,9 +43,11 @@ public:
          {.left = 5880, .top = 2760, .width = 2535, .height = 2175, .border = 0xFFFF00, .borderWidth = 5},
          {.left = 5040, .top = 5400, .width = 5415, .height = 2175, .visible = false, .border = 0xFFFF00,
           .borderWidth = 5}}};
-    tk::Button Auswählen{this, {.left = 0, .top = 5040, .width = 3495, .height = 855, .caption = "Den nehm ich!",
+    tk::Button Auswählen{this, {.left = 0, .top = 5040, .width = 3495, .height = 855,
+                                .caption = TK_TEXT("Spiel", "Den nehm ich!"),
                                 .back = 0xFF0000, .font = {"Arial", 18, true}, .visible = false}};
-    tk::Button Abbruch{this, {.left = 0, .top = 5880, .width = 2535, .height = 735, .caption = "Doch nicht...",
+    tk::Button Abbruch{this, {.left = 0, .top = 5880, .width = 2535, .height = 735,
+                              .caption = TK_TEXT("Spiel", "Doch nicht..."),
                               .back = 0xFFFF00, .font = {"Arial", 12, true}, .focus = true, .cancel = true}};
 
 private:

@@ -5,9 +5,11 @@
 #include "menu/startseite.h"
 
 #include "program.h"
+#include "tk/sprache.h"
 
 Startseite::Startseite(Program& program)
-    : Screen({.caption = "Das leckerste Kringlospiel", .back = 0xFF00FF, .width = 10875, .height = 9225,
+    : Screen({.caption = TK_TEXT("Spiel", "Das leckerste Kringlospiel"),
+              .back = 0xFF00FF, .width = 10875, .height = 9225,
               .maximized = true}),
       program(program) {
     Start.onClick = [this] { Start_Click(); };
@@ -26,11 +28,13 @@ void Startseite::Load() {
 void Startseite::Start_Click() {
     // The name is checked first; a name of blanks is a name.
     if (Spielername.Text().empty()) {
-        tk::Meldung("Bitte geben Sie IHREN Namen in das Textfeld ein!", "KEIN NAME");
+        tk::Meldung(tk::Uebersetzt(TK_TEXT("Spiel", "Bitte geben Sie IHREN Namen in das Textfeld ein!")),
+                    tk::Uebersetzt(TK_TEXT("Spiel", "KEIN NAME")));
     } else if (program.MonsterGewaehlt) {
         program.form1.showModal();  // one game; back here when the field has unloaded itself
     } else {
-        tk::Meldung("Bitte suchen Sie sich ein Monster in 'Monsterauswahl' aus!", "KEIN MONSTER!");
+        tk::Meldung(tk::Uebersetzt(TK_TEXT("Spiel", "Bitte suchen Sie sich ein Monster in 'Monsterauswahl' aus!")),
+                    tk::Uebersetzt(TK_TEXT("Spiel", "KEIN MONSTER!")));
     }
 }
 

@@ -8,14 +8,15 @@
 #include <string>
 
 #include "program.h"
+#include "tk/sprache.h"
 #include "tk/zahlen.h"
 
 namespace {
-const char* const Sorry = "Sorry!";
+const char* const Sorry = TK_TEXT("Spiel", "Sorry!");
 }  // namespace
 
 Kiosk::Kiosk(Program& program)
-    : Screen({.caption = "Supermarkt für Balken", .back = 0x0000FF, .width = 10140, .height = 8490,
+    : Screen({.caption = TK_TEXT("Spiel", "Supermarkt für Balken"), .back = 0x0000FF, .width = 10140, .height = 8490,
               .maximized = true, .start = tk::Startposition::Bildschirmmitte}),
       program(program) {
     Timer1.onTick = [this] { Timer1_Tick(); };
@@ -33,7 +34,7 @@ void Kiosk::KeyDown(int keyCode) {
 }
 
 void Kiosk::Load() {
-    Punktekonto.Caption = "Punkte: " + tk::ZahlText(program.form1.Punkte);
+    Punktekonto.Caption = tk::Uebersetzt(TK_TEXT("Spiel", "Punkte: ")) + tk::ZahlText(program.form1.Punkte);
     Nachzaehlen();
     tk::Ansage(Punktekonto.Caption);  // what there is to spend
 }
@@ -48,7 +49,8 @@ void Kiosk::Nachzaehlen() {
         if (auto neu = tk::RundeGanz16(zeile)) Summe = *neu;
     }
     // Worked out wide: the points minus a negative basket may pass 32767.
-    Übrig.Caption = "Übrig: " + tk::ZahlText(static_cast<double>(program.form1.Punkte) - Summe);
+    Übrig.Caption =
+        tk::Uebersetzt(TK_TEXT("Spiel", "Übrig: ")) + tk::ZahlText(static_cast<double>(program.form1.Punkte) - Summe);
 }
 
 void Kiosk::Balken_Click(int index) {
@@ -66,7 +68,8 @@ void Kiosk::Zurücksetzen_Click() {
 void Kiosk::Kaufen_Click() {
     Form1& feld = program.form1;
     if (feld.Punkte < Summe) {
-        tk::Meldung(" Sie haben nicht genügend Punkte um soviel Holz zu Kaufen! Tut mir leid!", Sorry);
+        tk::Meldung(tk::Uebersetzt(TK_TEXT("Spiel", " Sie haben nicht genügend Punkte um soviel Holz zu Kaufen! Tut mir leid!")),
+                    tk::Uebersetzt(Sorry));
         return;
     }
     // Worked out wide, so that any basket is paid exactly; what the bar or the
@@ -75,11 +78,13 @@ void Kiosk::Kaufen_Click() {
     double links = static_cast<double>(feld.Balken.Left) - Summe * 100.0;
     std::optional<int16_t> punkte = tk::Passend<int16_t>(static_cast<double>(feld.Punkte) - Summe);
     if (breite < 0) {
-        tk::Meldung(" Soviel Balken haben Sie gar nicht, um ihn zu verkaufen! Tut mir leid!", Sorry);
+        tk::Meldung(tk::Uebersetzt(TK_TEXT("Spiel", " Soviel Balken haben Sie gar nicht, um ihn zu verkaufen! Tut mir leid!")),
+                    tk::Uebersetzt(Sorry));
         return;
     }
     if (!punkte) {
-        tk::Meldung(" Soviele Punkte passen nicht auf Ihr Punktekonto! Tut mir leid!", Sorry);
+        tk::Meldung(tk::Uebersetzt(TK_TEXT("Spiel", " Soviele Punkte passen nicht auf Ihr Punktekonto! Tut mir leid!")),
+                    tk::Uebersetzt(Sorry));
         return;
     }
     feld.Balken.Width = static_cast<float>(breite);

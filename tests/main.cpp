@@ -18,6 +18,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "qt/sprache.h"
 #include "tests/testumgebung.h"
 #include "tk/anwendung.h"
 #include "tk/zahlen.h"
@@ -142,5 +143,6 @@ int main(int argc, char** argv) {
     loop.fehler = [](const std::string& was) { ADD_FAILURE() << was; };
     tk::setzeVerletzungsmelder([](const std::string& was) { ADD_FAILURE() << was; });
     tk::Anwendung anwendung(argc, argv, Program::kennung, &loop);
+    tk::detail::spracheSetzen("");  // the tests read the design's German, whatever the desktop asks for
     return RUN_ALL_TESTS();
 }

@@ -13,13 +13,13 @@
 # a new package needs at its newer release is upgraded from the same sources.
 set -euo pipefail
 declare -A zweck=(
-  [spielen]="build-essential cmake qt6-base-dev libgl-dev libxcb-xkb-dev fonts-liberation2"
+  [spielen]="build-essential cmake qt6-base-dev qt6-l10n-tools libgl-dev libxcb-xkb-dev fonts-liberation2"
   [testen]="ccache libgtest-dev xvfb xauth xdotool x11-utils x11-apps x11-xserver-utils wmctrl openbox
             clang libclang-rt-14-dev imagemagick librsvg2-bin dpkg-dev file desktop-file-utils
             lintian appstream reuse man-db groff-base locales weston qt6-wayland
             xserver-xorg-core xserver-xorg-video-dummy python3-pyatspi at-spi2-core dbus"
   # Cross compiler, the host's Qt tools, installer, and Wine with a display to play it on.
-  [windows]="ccache g++-mingw-w64-x86-64-posix qt6-base-dev-tools ninja-build nsis wine64 libgtest-dev
+  [windows]="ccache g++-mingw-w64-x86-64-posix qt6-base-dev-tools qt6-l10n-tools ninja-build nsis wine64 libgtest-dev
              dpkg-dev xvfb xauth xdotool x11-utils x11-apps openbox imagemagick locales"
 )
 [ $# -gt 0 ] || set -- spielen

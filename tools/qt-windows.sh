@@ -51,9 +51,9 @@ optionen=(
   -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF
   -DFEATURE_filesystemmodel=OFF -DFEATURE_filesystemwatcher=OFF -DFEATURE_imageformat_ppm=OFF
   -DFEATURE_imageformat_xbm=OFF
-  # Nor from Core: no MIME database, time zones, translations or shared memory (the Windows
-  # plugin reads the registry through QSettings).
-  -DFEATURE_mimetype=OFF -DFEATURE_timezone=OFF -DFEATURE_translation=OFF
+  # Nor from Core: no MIME database, time zones or shared memory (the Windows plugin reads
+  # the registry through QSettings). Translations stay: the game speaks English too.
+  -DFEATURE_mimetype=OFF -DFEATURE_timezone=OFF
   -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF
 )
 read -r QT_PAKET QT_VERSION < <(qt_quelle_version)

@@ -17,7 +17,11 @@ export KRINGLO_QT_WINDOWS=$qt  # the presets' toolchain
 preset=windows
 case "${1:-}" in --testen | --tests-bauen) preset=windows-tests ;; esac
 # Qt's toolchain file names the one Qt was built with by its path then; this clone's is the same file.
-cmake --preset "$preset"
+# A Qt built anew (another release or other options) lies in a folder of its own, which a
+# build configured before would not look into: that one starts afresh.
+anew=()
+grep -qF "Qt6Core_DIR:PATH=$qt/" build-windows/CMakeCache.txt 2>/dev/null || anew=(--fresh)
+cmake --preset "$preset" "${anew[@]}"
 cmake --build --preset "$preset" -j"$(nproc)"
 if [ "${1:-}" = --testen ]; then
   ctest --preset windows-tests -j"$(nproc)"

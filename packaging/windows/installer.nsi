@@ -39,8 +39,7 @@ ManifestDPIAware true
 !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY "${ABMELDEN}"
 !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "InstallLocation"
 ; Said where /AllUsers comes without administrator rights, to the installer and the uninstaller.
-!define MULTIUSER_INIT_TEXT_ALLUSERSNOTPOSSIBLE \
-  "Für alle Benutzer dieses Computers braucht es Administratorrechte: bitte als Administrator ausführen."
+!define MULTIUSER_INIT_TEXT_ALLUSERSNOTPOSSIBLE "$(NurAlsAdministrator)"
 !define MULTIUSER_MUI
 !include MultiUser.nsh
 ; The page and /AllUsers need "Highest" above, whose manifest would have Windows
@@ -71,11 +70,23 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "2026 ${HERAUSGEBER}, GPL-3.0-or-later"
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The pages in the player's language: English where Windows' is English, else German as designed.
 !insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "English"
+LangString NurAlsAdministrator ${LANG_GERMAN} \
+  "Für alle Benutzer dieses Computers braucht es Administratorrechte: bitte als Administrator ausführen."
+LangString NurAlsAdministrator ${LANG_ENGLISH} \
+  "Installing for all users of this computer needs administrator rights: please run it as administrator."
+LangString Nur64Bit ${LANG_GERMAN} "${NAME} braucht ein 64-Bit-Windows."
+LangString Nur64Bit ${LANG_ENGLISH} "${NAME} needs a 64-bit Windows."
+LangString Marke1 ${LANG_GERMAN} "Installiert: die Highscoreliste jedes Spielers steht in %APPDATA%\kringlospiel\kringlospiel\highscore.txt."
+LangString Marke1 ${LANG_ENGLISH} "Installed: each player's high score list is kept in %APPDATA%\kringlospiel\kringlospiel\highscore.txt."
+LangString Marke2 ${LANG_GERMAN} "Eine highscore.txt in diesem Ordner ist der Anfang der Liste eines neuen Spielers, sonst die der Installation für alle Benutzer, wo eine daneben steht."
+LangString Marke2 ${LANG_ENGLISH} "A highscore.txt in this folder is where a new player's list starts, else the one of the installation for all users, where one lies beside it."
 
 Function .onInit
   ${IfNot} ${RunningX64}
-    MessageBox MB_ICONSTOP "${NAME} braucht ein 64-Bit-Windows." /SD IDOK
+    MessageBox MB_ICONSTOP "$(Nur64Bit)" /SD IDOK
     Abort
   ${EndIf}
   SetRegView 64
@@ -118,9 +129,8 @@ Section
   SetOutPath "$INSTDIR"
   File /r "${ORDNER}\*.*"
   FileOpen $0 "$INSTDIR\${MARKE}" w
-  FileWriteUTF16LE /BOM $0 "Installiert: die Highscoreliste jedes Spielers steht in %APPDATA%\kringlospiel\kringlospiel\highscore.txt.$\r$\n"
-  FileWriteUTF16LE $0 "Eine highscore.txt in diesem Ordner ist der Anfang der Liste eines neuen Spielers,$\r$\n"
-  FileWriteUTF16LE $0 "sonst die der Installation für alle Benutzer, wo eine daneben steht.$\r$\n"
+  FileWriteUTF16LE /BOM $0 "$(Marke1)$\r$\n"
+  FileWriteUTF16LE $0 "$(Marke2)$\r$\n"
   ${If} $FuerAlle != ""
     FileWriteUTF16LE $0 "${FUER_ALLE}$FuerAlle$\r$\n"
   ${EndIf}

@@ -112,4 +112,9 @@ if(KRINGLO_WINE_TESTS)
   add_test(NAME wine_kleine_schirme_192 COMMAND ${KRINGLO_EIGENE_ORTE} bash ${kleine_schirme} ${ordner} 1366x768 1 --dpi 192)
   set_tests_properties(wine_kleine_schirme_192 PROPERTIES LABELS wine TIMEOUT 400 FIXTURES_REQUIRED wine_vorlage
                        ENVIRONMENT KRINGLO_WINE_VORLAGE=${vorlage} PROCESSORS 2)
+  # On an English Windows the game speaks English, and every screen fits at 150 %.
+  add_test(NAME wine_kleine_schirme_144_en COMMAND ${KRINGLO_EIGENE_ORTE} bash ${kleine_schirme} ${ordner} 1366x768 1
+           --dpi 144 --sprache en)
+  set_tests_properties(wine_kleine_schirme_144_en PROPERTIES LABELS wine TIMEOUT 400 FIXTURES_REQUIRED wine_vorlage
+                       ENVIRONMENT KRINGLO_WINE_VORLAGE=${vorlage} PROCESSORS 2)
 endif()

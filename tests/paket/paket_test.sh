@@ -59,6 +59,7 @@ $icons/32x32/apps/kringlospiel.png
 $icons/48x48/apps/kringlospiel.png
 $icons/64x64/apps/kringlospiel.png
 $icons/scalable/apps/kringlospiel.svg
+usr/share/man/de/man6/kringlospiel.6.gz
 usr/share/man/man6/kringlospiel.6.gz
 usr/share/metainfo/$id.metainfo.xml"
 [ "$inhalt" = "$erwartet" ] || fehler "the package holds
@@ -107,12 +108,19 @@ desktop-file-validate "$eintrag" || fehler "the desktop entry is not valid"
 grep -qx 'Icon=kringlospiel' "$eintrag" || fehler "Icon line"
 programm=$(sed -n 's/^Exec=//p' "$eintrag")
 [ "$programm" = /usr/games/kringlospiel ] || fehler "Exec is '$programm', not the installed program"
-handbuch=$(man -M "$r/usr/share/man" -w 6 kringlospiel) || fehler "man does not find the manual page"
-LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$handbuch" >"$tmp/man.txt" 2>"$tmp/man.log" ||
-  { cat "$tmp/man.log"; fehler "man cannot show the manual page"; }
-[ ! -s "$tmp/man.log" ] || { cat "$tmp/man.log"; fehler "the manual page renders with warnings"; }
-for wort in TASTEN Leertaste Escape highscore.txt; do
-  grep -q "$wort" "$tmp/man.txt" || fehler "the rendered manual page lacks '$wort'"
+# The German manual page for a German desktop, the English one for English and C
+# (man-db's top folder; it looks into the language folders along MANPATH, not along -M).
+for fall in "de_DE.UTF-8 /de/man6/ TASTEN SPRACHE Leertaste Escape highscore.txt" \
+            "C.UTF-8 /man/man6/ KEYS LANGUAGE Space Escape highscore.txt"; do
+  read -r ort ordner woerter <<<"$fall"
+  handbuch=$(LC_ALL=$ort MANPATH="$r/usr/share/man" man -w 6 kringlospiel) || fehler "man does not find the manual page under $ort"
+  [[ "$handbuch" == *"$ordner"* ]] || fehler "under $ort man gives $handbuch"
+  LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$handbuch" >"$tmp/man.txt" 2>"$tmp/man.log" ||
+    { cat "$tmp/man.log"; fehler "man cannot show $handbuch"; }
+  [ ! -s "$tmp/man.log" ] || { cat "$tmp/man.log"; fehler "$handbuch renders with warnings"; }
+  for wort in $woerter; do
+    grep -q "$wort" "$tmp/man.txt" || fehler "the rendered $handbuch lacks '$wort'"
+  done
 done
 
 # A user who owns nothing but a fresh home: an account no one else has and under which

@@ -69,7 +69,7 @@ schliessknopf() {
 }
 
 # The id of the visible window with exactly this title, once it is there.
-fenster() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+fenster() { xdotool search --onlyvisible --name "^$(text "$1")\$" 2>/dev/null | head -n1; }
 sichtbar() { [ -n "$(fenster "$1")" ]; }
 # The visible window of program class $1 that has no title of its own, like the
 # playing field. Qt names it for the program where a manager reads _NET_WM_NAME,

@@ -4,11 +4,11 @@
 
 # The program's own copy in a directory of its own, started on a desktop, and left.
 
-# The start of a script run as "SCRIPT PROGRAM [--openbox]":
+# The start of a script run as "SCRIPT PROGRAM [--openbox] [--sprache en]":
 #   spieltest NAME COMMAND... [--openbox COMMAND...] -- "$@"
 # checks for the commands the test needs, and for those after --openbox too
 # where it runs under openbox, then makes its playground (spielplatz) for the
-# program. Sets programm and mit_openbox.
+# program. Sets programm, mit_openbox and spiel_sprache.
 spieltest() {
   local name=$1 befehle=() openbox_befehle=() nach_openbox=
   shift
@@ -22,11 +22,16 @@ spieltest() {
   shift
   programm=$(realpath "$1")
   mit_openbox=
-  case ${2:-} in
-    --openbox) mit_openbox=1 befehle+=("${openbox_befehle[@]}") ;;
-    "") ;;
-    *) echo "FAILED: unknown option $2"; exit 1 ;;
-  esac
+  shift
+  while [ $# -gt 0 ]; do
+    case $1 in
+      --openbox) mit_openbox=1 befehle+=("${openbox_befehle[@]}") ;;
+      --sprache) spiel_sprache=$2; shift ;;
+      "") ;;
+      *) echo "FAILED: unknown option $1"; exit 1 ;;
+    esac
+    shift
+  done
   befehle_da "${befehle[@]}"
   spielplatz "$name" "$programm"
 }
@@ -71,7 +76,7 @@ spielplatz_raeumen() {
 # Wine desktop of its own of that size where wine_desktop is "WxH"), the command named by
 # auf_dem_desktop if set (a panel, say), and the program's copy (the Windows
 # program spiel_exe where that is set, an installed one say) in the locale
-# $1 with an environment of its own, plus the NAME=VALUE pairs after it; sets
+# $1 with an environment of its own (asking for the language played), plus the NAME=VALUE pairs after it; sets
 # spiel_pid and spiel_log.
 spiel_starten() {
   if [ -n "${mit_xorg:-}" ]; then xorg_starten "$tmp"; else xvfb_starten "$tmp"; fi
@@ -81,19 +86,22 @@ spiel_starten() {
   steuerelemente_datei=$tmp/steuerelemente.txt
   rm -f "$steuerelemente_datei"
   if [ -n "${WINEPREFIX:-}" ]; then
-    env -i DISPLAY="$DISPLAY" HOME="$tmp" LANG="$1" PATH=/usr/bin:/bin \
+    # Wine's Windows speaks the language of LC_MESSAGES, English for C: German unless English is played.
+    env -i DISPLAY="$DISPLAY" HOME="$tmp" LANG="$1" LC_MESSAGES="$(wine_sprache)" PATH=/usr/bin:/bin \
       WINEPREFIX="$WINEPREFIX" WINEDEBUG="$WINEDEBUG" WINEDLLOVERRIDES="$WINEDLLOVERRIDES" \
       KRINGLO_STEUERELEMENTE="$(windows_pfad "$steuerelemente_datei")" \
       "${@:2}" "$wine64" ${wine_desktop:+explorer "/desktop=kringlospiel,$wine_desktop"} \
       "${spiel_exe:-$tmp/spiel/kringlospiel.exe}" >"$tmp/spiel.log" 2>&1 &
   else
     env -i DISPLAY="$DISPLAY" HOME="$tmp" XDG_DATA_HOME="$tmp/daten" XDG_RUNTIME_DIR="$tmp/laufzeit" \
-      LANG="$1" PATH=/usr/bin:/bin QT_QPA_PLATFORM=xcb KRINGLO_STEUERELEMENTE="$steuerelemente_datei" "${@:2}" \
+      LANG="$1" ${spiel_sprache:+LANGUAGE=$spiel_sprache} PATH=/usr/bin:/bin QT_QPA_PLATFORM=xcb KRINGLO_STEUERELEMENTE="$steuerelemente_datei" "${@:2}" \
       "$tmp/spiel/kringlospiel" >"$tmp/spiel.log" 2>&1 &
   fi
   spiel_pid=$!
   spiel_log="$tmp/spiel.log"
 }
+
+wine_sprache() { if [ "${spiel_sprache:-}" = en ]; then echo C.UTF-8; else echo de_DE.UTF-8; fi; }
 
 # The captions of the two screens most scripts go through, and of the start page's check box.
 startseite="Das leckerste Kringlospiel"

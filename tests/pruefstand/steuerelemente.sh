@@ -59,7 +59,7 @@ steuerelement_mit_ursprung() {
 # is visible, and its name, on four lines, from the screen's last block; nothing
 # where it has none.
 steuerelement_zeilen() {
-  awk -F'\t' -v schirm="$1" -v name="$2" -v nr="$3" -v daneben="$4" '
+  awk -F'\t' -v schirm="$1" -v name="$(text "$2")" -v nr="$3" -v daneben="$4" '
     $1 == "=" { drin = ($2 == schirm); if (drin) { n = 0; k = 0; treffer = 0; u = $3 " " $4 } next }
     drin {
       k++; gsub(/^ +| +$/, "", $1); namen[k] = $1; x[k] = $2 + 0; y[k] = $3 + 0

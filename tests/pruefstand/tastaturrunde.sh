@@ -21,10 +21,11 @@
 #   leser_alles           prints every "role<TAB>name" in the screens shown, in
 #                         the order the reader reads them
 #   leser_gewaehlt        prints the name of each control shown as the one chosen
-# Screens are named as a screen reader names their windows (the field "Spielfeld").
+# Screens are named as a screen reader names their windows (the field "Spielfeld"),
+# controls by their German design, in the words of the language played (text).
 
 # "role<TAB>name", as a screen reader reads a control.
-rn() { printf '%s\t%s' "$1" "$2"; }
+rn() { printf '%s\t%s' "$1" "$(text "$2")"; }
 knopf() { rn 'push button' "$1"; }
 # A monster of the choice: one of five, the one chosen checked.
 wahlknopf() { rn 'radio button' "$1"; }
@@ -128,8 +129,8 @@ tastaturrunde() {
   ! leser_liest || [ -z "$(leser_gewaehlt)" ] || fehler "a monster is chosen before any was: $(leser_gewaehlt)"
   taste space
   ! leser_liest || warte 5 zeigt "$(rn label "${monster_namen[2]}")" || fehler "Space on a monster did not show its name"
-  ! leser_liest || [ "$(leser_gewaehlt)" = "${monster_namen[2]}" ] ||
-    fehler "after Space on \"${monster_namen[2]}\" the chosen one is \"$(leser_gewaehlt)\""
+  ! leser_liest || [ "$(leser_gewaehlt)" = "$(text "${monster_namen[2]}")" ] ||
+    fehler "after Space on \"$(text "${monster_namen[2]}")\" the chosen one is \"$(leser_gewaehlt)\""
   foto root monsterwahl-fokus
   taste Tab Monsterauswahl "$(wahlknopf "${monster_namen[3]}")"
   taste Tab Monsterauswahl "$(wahlknopf "${monster_namen[4]}")"
@@ -144,10 +145,10 @@ tastaturrunde() {
   taste Return
   kommt Spielfeld "$(rn label 'Level: 1')" "$(rn image "${monster_namen[2]}")" "$(rn label Balken)"
   # Points and time change as it plays.
-  sieht -E "label	Zeit: [0-9]*sec" "label	Punkte: [0-9]*"
+  sieht -E "label	$(text "Zeit: ")[0-9]*$(text sec)" "label	$(text "Punkte: ")[0-9]*"
   taste Return
   kommt "$kiosk" "$(rn text 'Anzahl, Balken: 50 Punkte')" "$(knopf 'Kaufen!')"
-  sieht -E "label	Punkte: [0-9]*"
+  sieht -E "label	$(text "Punkte: ")[0-9]*"
   auf "$kiosk" "$(knopf 'Balken: 50 Punkte')" || fehler "the first offer does not have the keyboard"
   # On the offers' dark red the mark is white.
   weiss=$(farbe_in "$kiosk" "#FFFFFF" "Balken: 50 Punkte")

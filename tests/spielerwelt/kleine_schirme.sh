@@ -13,7 +13,7 @@
 # with the shop, and leaving. The instructions must show their last line whole,
 # broken into the lines of the design.
 #
-#   bash tests/spielerwelt/kleine_schirme.sh build/kringlospiel WxH S [--leiste] [--wie DIR]
+#   bash tests/spielerwelt/kleine_schirme.sh build/kringlospiel WxH S [--leiste] [--wie DIR] [--sprache en]
 #   bash tests/spielerwelt/kleine_schirme.sh build-windows/kringlospiel-1.0-windows-x64 WxH 1 --dpi N [--desktop]
 #
 # The Windows build runs under Wine, with N dots per inch for Windows' scale
@@ -38,6 +38,7 @@ while [ $# -gt 0 ]; do
     --dpi) dpi=$2; shift ;;
     --desktop) wine_desktop=$xvfb_groesse ;;
     --wie) wie=$(realpath "$2"); shift ;;
+    --sprache) spiel_sprache=$2; shift ;;
     *) echo "FAILED: unknown option $1"; exit 1 ;;
   esac
   shift
@@ -48,7 +49,7 @@ hier=$(dirname "$(realpath "$0")")
 source "$hier/../x11.sh"
 befehle_da Xvfb openbox xdotool xprop xwininfo xdpyinfo xlogo import convert compare
 spielplatz kleine_schirme "$programm"
-kennung="$(tr x - <<<"$xvfb_groesse")-$skalierung${dpi:+-$dpi}"
+kennung="$(tr x - <<<"$xvfb_groesse")-$skalierung${dpi:+-$dpi}${spiel_sprache:+-$spiel_sprache}"
 if [ -n "$dpi" ]; then
   for schluessel in 'HKCU\Control Panel\Desktop' 'HKCC\Software\Fonts'; do
     "$wine64" reg add "$schluessel" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 ||
@@ -156,16 +157,16 @@ wie_bisher() {
 bis_zum_ende() {
   warte 5 anleitung_ganz || {
     foto root "kleine_schirme-$kennung-anleitung"
-    fehler "the instructions show \"$(letzte_zeile_der_anleitung)\" as their last whole line, not \"fängst, sofort tötet. Mit S hörst du den Stand.\""
+    fehler "the instructions show \"$(letzte_zeile_der_anleitung)\" as their last whole line, not \"$(text "fängst, sofort tötet. Mit S hörst du den Stand.")\""
   }
 }
 letzte_zeile_der_anleitung() {
   awk -F'\t' '$1 == "=" { drin = ($2 == "Anleitung"); next }
                drin && $1 == "" && NF >= 9 { z = $9 } END { print z }' "$steuerelemente_datei"
 }
-anleitung_ganz() { [ "$(letzte_zeile_der_anleitung)" = "fängst, sofort tötet. Mit S hörst du den Stand." ]; }
+anleitung_ganz() { [ "$(letzte_zeile_der_anleitung)" = "$(text "fängst, sofort tötet. Mit S hörst du den Stand.")" ]; }
 
-schritt "${wine_desktop:+the Wine desktop}${mit_openbox:+openbox} on a $xvfb_groesse screen at scale $skalierung${dpi:+, $dpi dpi under Wine}${leiste:+ with a panel of $leiste pixels}"
+schritt "${wine_desktop:+the Wine desktop}${mit_openbox:+openbox} on a $xvfb_groesse screen at scale $skalierung${dpi:+, $dpi dpi under Wine}${leiste:+ with a panel of $leiste pixels}${spiel_sprache:+, in $spiel_sprache}"
 [ -z "$leiste" ] || auf_dem_desktop=leiste_aufstellen
 spiel_starten C.UTF-8 QT_SCALE_FACTOR="$skalierung" QT_SCALE_FACTOR_ROUNDING_POLICY=PassThrough
 start=$(startseite_fenster)
@@ -196,7 +197,7 @@ taste_schliesst Highscoreliste Escape
 schritt "a game, the shop, and back"
 name_eingeben Kringlotester
 feld=$(spiel_beginnen)
-liegt_ganz_drin "$feld" "" "Punkte: [0-9]+" "Level: 1"
+liegt_ganz_drin "$feld" "" "$(text "Punkte: ")[0-9]+" "$(text "Level: 1")"
 xdotool windowfocus --sync "$feld"
 kiosk=$(kiosk_oeffnen)
 liegt_ganz_drin "$kiosk" "$kiosk_titel"
@@ -210,4 +211,4 @@ fi
 xdotool key Escape
 warte 10 kein_feld || fehler "Escape did not end the game"
 spiel_verlassen
-echo "PASSED: every screen fits and plays on $xvfb_groesse at $skalierung${dpi:+, $dpi dpi under Wine}${wine_desktop:+ in its own desktop}${leiste:+ with a panel}"
+echo "PASSED: every screen fits and plays on $xvfb_groesse at $skalierung${dpi:+, $dpi dpi under Wine}${wine_desktop:+ in its own desktop}${leiste:+ with a panel}${spiel_sprache:+, in $spiel_sprache}"

@@ -48,7 +48,7 @@ alte_version=$(sed -n 's/^kringlospiel-\([0-9.]*\)-windows-x64-setup\.exe$/\1/p'
 
 als_spieler() {
   setpriv --reuid="$uid" --regid="$gid" --clear-groups env -i HOME="$zuhause" PATH=/usr/bin:/bin \
-    LANG=C.UTF-8 DISPLAY="${DISPLAY:-}" WINEPREFIX="$zuhause/wine" WINEDEBUG=-all \
+    LANG=C.UTF-8 LC_MESSAGES="$(wine_sprache)" DISPLAY="${DISPLAY:-}" WINEPREFIX="$zuhause/wine" WINEDEBUG=-all \
     WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64 "$@"
 }
 

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "qt/fenster.h"
+#include "qt/sprache.h"
 #include "qt/zoom.h"
 #include "qt/zugang.h"
 
@@ -53,7 +54,7 @@ void Ansicht::zoomen() {
 
 void Ansicht::benennen() {
     const std::string& name = control_.design().accessibleName;
-    widget().setAccessibleName(name.empty() ? beschriftung() : QString::fromStdString(name));
+    widget().setAccessibleName(name.empty() ? beschriftung() : uebersetzt(name));
 }
 
 void Ansicht::zeigen(Aspekt a) {

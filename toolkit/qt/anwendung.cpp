@@ -17,6 +17,7 @@
 #include "qt/echtzeit.h"
 #include "qt/eingabe.h"
 #include "qt/fenster.h"
+#include "qt/sprache.h"
 #include "qt/steuerelemente.h"
 #include "qt/zugang.h"
 #include "tk/bild.h"
@@ -76,6 +77,7 @@ Anwendung::Anwendung(int& argc, char** argv, const Kennung& kennung, EventLoop* 
     teile_ = std::make_unique<Teile>();
     teile_->app = std::make_unique<QApplication>(argc, argv);
     QApplication* app = teile_->app.get();
+    detail::spracheDesDesktops();
     QApplication::setStyle(QStyleFactory::create("Fusion"));  // the same look everywhere
     if (!kennung.icon.empty()) app->installEventFilter(new SymbolNachDemErstenBild(Bild(kennung.icon), app));
     QGuiApplication::setDesktopFileName(QString::fromStdString(kennung.desktopEintrag));

@@ -15,6 +15,7 @@
 #include "qt/steuerelemente.h"
 #include "qt/zoom.h"
 #include "tk/screen.h"
+#include "tk/sprache.h"
 
 namespace tk {
 
@@ -99,17 +100,17 @@ detail::Ansicht* PictureBox::ansichtBauen(detail::Ansichtsbauer& b) { return b.b
 
 void Label::zuruecksetzen() {
     Control::zuruecksetzen();
-    setze(Caption, design().caption);
+    setze(Caption, Uebersetzt(design().caption));
 }
 
 void Button::zuruecksetzen() {
     Control::zuruecksetzen();
-    setze(Caption, design().caption);
+    setze(Caption, Uebersetzt(design().caption));
 }
 
 void CheckBox::zuruecksetzen() {
     Control::zuruecksetzen();
-    setze(Caption, design().caption);
+    setze(Caption, Uebersetzt(design().caption));
     setze(Value, false);
 }
 
@@ -125,7 +126,7 @@ void Shape::zuruecksetzen() {
 
 void TextBox::zuruecksetzen() {
     Control::zuruecksetzen();
-    setze(Text, design().caption);
+    setze(Text, Uebersetzt(design().caption));
 }
 
 void TextBox::textVomWidget(const std::string& text) {

@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "qt/eventloop.h"
+#include "qt/sprache.h"
 #include "qt/steuerelemente.h"
 #include "qt/verdeckung.h"
 #include "qt/zoom.h"
@@ -72,8 +73,8 @@ Fenster::Fenster(Screen& screen, Qt::WindowFlags flags) : QWidget(nullptr, flags
     pal.setColor(QPalette::Window, farbe(screen.design().back));
     setPalette(pal);
     setAutoFillBackground(true);
-    setWindowTitle(QString::fromStdString(screen.design().caption));
-    setAccessibleName(QString::fromStdString(screen.design().accessibleName));
+    setWindowTitle(uebersetzt(screen.design().caption));
+    setAccessibleName(uebersetzt(screen.design().accessibleName));
     if (!screen.design().font.name.empty()) grundschrift_ = schrift(screen.design().font, font());
     // The design size is also what a window manager restores a maximized screen to.
     resize(zoom_.pixel(QSizeF(screen.design().width, screen.design().height)));

@@ -17,6 +17,7 @@
 
 #include "qt/ansichten.h"
 #include "qt/bedienhilfen.h"
+#include "qt/sprache.h"
 #include "qt/fenster.h"
 #include "qt/zugang.h"
 
@@ -308,7 +309,7 @@ void Beschriftung::malen(QPainter& p) {
 
 QString Bildflaeche::beschriftung() const {
     try {
-        return QString::fromStdString(Zugang::wert(image_.Picture).titel());
+        return uebersetzt(Zugang::wert(image_.Picture).titel());  // the pictures' titles are texts of the game
     } catch (const SvgFehler&) {
         return {};  // said where it was read
     }
