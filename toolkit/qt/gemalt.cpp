@@ -77,14 +77,23 @@ private:
     std::string name_;
 };
 
+// A shape without a fill (a kringlo) keeps its line drawn for its present size,
+// ratio and width and puts it down on every beat: a stroke laid over what
+// lies below gives the same pixels as its picture laid there, and antialiased
+// circles are dear.
 class Figur : public Gemalt {
 public:
     Figur(Shape& shape, QWidget& eltern) : Gemalt(shape, eltern), shape_(shape) {}
 
 private:
     void malen(QPainter& p) override;
+    // Where its line runs: the middle of the line in a box of `groesse`.
+    QRectF linie(QSizeF groesse, double bw) const;
+    void formMalen(QPainter& p, const QRectF& r, double bw);
     void zeichenMalen(QPainter& p, const QRectF& mitte, double bw);
     Shape& shape_;
+    QImage linienbild_;
+    double linienbreite_ = 0;
 };
 
 // One pixel wider and higher than the line's box, so that a flat line shows.
@@ -284,15 +293,45 @@ void Bildflaeche::malen(QPainter& p) {
     p.drawImage(QRectF(rect()), bild_);
 }
 
-void Figur::malen(QPainter& p) {
-    const Design& d = control_.design();
-    const double bw = strichbreite();
-    p.setRenderHint(QPainter::Antialiasing);
-    QRectF r = QRectF(rect()).adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
-    if (d.shape == Form::Kreis) {
+QRectF Figur::linie(QSizeF groesse, double bw) const {
+    QRectF r = QRectF(QPointF(), groesse).adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
+    if (control_.design().shape == Form::Kreis) {
         double s = std::min(r.width(), r.height());
         r = QRectF(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
     }
+    return r;
+}
+
+void Figur::malen(QPainter& p) {
+    const Design& d = control_.design();
+    const double bw = strichbreite();
+    const QRectF r = linie(size(), bw);
+    // A fill under the line, or a line so thin that Qt draws it piece by piece,
+    // would blend twice in its picture: those are drawn directly.
+    if (d.fill != Fuellung::Keine || bw <= 1) {
+        formMalen(p, r, bw);
+    } else {
+        const qreal verhaeltnis = p.device()->devicePixelRatioF();
+        const QSize pixel(qRound(width() * verhaeltnis), qRound(height() * verhaeltnis));
+        if (linienbild_.size() != pixel || linienbild_.devicePixelRatio() != verhaeltnis || linienbreite_ != bw) {
+            linienbild_ = QImage(pixel, QImage::Format_ARGB32_Premultiplied);
+            linienbild_.setDevicePixelRatio(verhaeltnis);
+            linienbild_.fill(Qt::transparent);
+            QPainter bildMaler(&linienbild_);
+            formMalen(bildMaler, r, bw);
+            linienbreite_ = bw;
+        }
+        p.drawImage(QPointF(), linienbild_);
+    }
+    if (d.shape == Form::Kreis) {
+        p.setRenderHint(QPainter::Antialiasing);
+        zeichenMalen(p, r, bw);
+    }
+}
+
+void Figur::formMalen(QPainter& p, const QRectF& r, double bw) {
+    const Design& d = control_.design();
+    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(farbe(d.border), bw));
     switch (d.fill) {
         case Fuellung::Keine: p.setBrush(Qt::NoBrush); break;
@@ -308,7 +347,6 @@ void Figur::malen(QPainter& p) {
             break;
         }
     }
-    if (d.shape == Form::Kreis) zeichenMalen(p, r, bw);
 }
 
 // The sign of a circle, in black a quarter of its line wide, so that it shows
