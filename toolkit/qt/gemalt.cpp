@@ -6,10 +6,12 @@
 #include <QAccessibleWidget>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "qt/ansichten.h"
@@ -19,6 +21,23 @@
 namespace tk::detail {
 
 namespace {
+
+// What a painted control keeps of its last paint: its pixels, laid down again
+// while what it shows (its key) stays. Only where the control lies on whole
+// device pixels, as it does but at a fractional scale: there the picture's
+// pixels would not be the ones painted.
+class Vorrat {
+public:
+    // Lays the picture down, painted anew by `malen` on a picture of `format`
+    // filled with `grund` where the key or the size changed; false where no
+    // picture fits, and the control is to be painted directly.
+    bool hinlegen(QPainter& p, const QWidget& w, QImage::Format format, const QColor& grund, const QString& schluessel,
+                  const std::function<void(QPainter&)>& malen);
+
+private:
+    QImage bild_;
+    QString schluessel_;
+};
 
 // Plain painted controls: labels, images, shapes, lines and picture boxes. One
 // that can be clicked is a stop of the keyboard too: Space and Enter click it,
@@ -49,6 +68,9 @@ private:
     bool leertaste_ = false;  // Space went down here
 };
 
+// An opaque label keeps its face with its caption: a kringlo passing behind
+// it repaints it on every beat, and laying text out (at the design size, drawn
+// scaled, where the screen is zoomed) is dear.
 class Beschriftung : public Gemalt {
 public:
     Beschriftung(Label& label, QWidget& eltern);
@@ -56,9 +78,11 @@ public:
 
 private:
     void malen(QPainter& p) override;
+    void beschriften(QPainter& p);
     QColor flaeche() const override;
     QString beschriftung() const override;
     Label& label_;
+    Vorrat vorrat_;
 };
 
 // An image control's view. It keeps its picture drawn for its present size
@@ -92,8 +116,7 @@ private:
     void formMalen(QPainter& p, const QRectF& r, double bw);
     void zeichenMalen(QPainter& p, const QRectF& mitte, double bw);
     Shape& shape_;
-    QImage linienbild_;
-    double linienbreite_ = 0;
+    Vorrat vorrat_;
 };
 
 // One pixel wider and higher than the line's box, so that a flat line shows.
@@ -142,6 +165,31 @@ private:
 QAccessibleInterface* gemaltFuerBildschirmleser(QObject* objekt) {
     auto* gemalt = dynamic_cast<Gemalt*>(objekt);
     return gemalt ? new GemaltZugaenglich(gemalt) : nullptr;
+}
+
+bool Vorrat::hinlegen(QPainter& p, const QWidget& w, QImage::Format format, const QColor& grund,
+                      const QString& schluessel, const std::function<void(QPainter&)>& malen) {
+    const qreal verhaeltnis = p.device()->devicePixelRatioF();
+    const QTransform t = p.deviceTransform();
+    if (t.type() > QTransform::TxScale || t.m11() != verhaeltnis || t.m22() != verhaeltnis ||
+        t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+        return false;
+    const QSize pixel(qRound(w.width() * verhaeltnis), qRound(w.height() * verhaeltnis));
+    if (bild_.size() != pixel || bild_.devicePixelRatio() != verhaeltnis || bild_.format() != format ||
+        schluessel_ != schluessel) {
+        bild_ = QImage(pixel, format);
+        bild_.setDevicePixelRatio(verhaeltnis);
+        // Points to pixels as on the screen, and the font a widget's painter starts with.
+        bild_.setDotsPerMeterX(qRound(w.logicalDpiX() / 0.0254));
+        bild_.setDotsPerMeterY(qRound(w.logicalDpiY() / 0.0254));
+        bild_.fill(grund);
+        QPainter maler(&bild_);
+        maler.setFont(p.font());
+        malen(maler);
+        schluessel_ = schluessel;
+    }
+    p.drawImage(QPointF(), bild_);
+    return true;
 }
 
 Ansicht* Ansichtsbauer::bauen(Label& label) { return new Beschriftung(label, eltern_); }
@@ -251,7 +299,22 @@ QString Beschriftung::beschriftung() const { return QString::fromStdString(Zugan
 
 void Beschriftung::malen(QPainter& p) {
     const Design& d = label_.design();
-    if (!d.transparent) p.fillRect(rect(), flaeche());
+    if (d.transparent) return beschriften(p);
+    // Laid on what the window paints into, so that the text is blended as it would be there.
+    QPaintDevice* ziel = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    if (ziel && ziel->devType() == QInternal::Image) {
+        const QString schluessel = QString::fromStdString(Zugang::wert(label_.Caption)) + QChar(0) + font().key() +
+                                   QChar(0) + QString::number(zoom().faktor(), 'g', 17) + QChar(0) + flaeche().name();
+        if (vorrat_.hinlegen(p, *this, static_cast<QImage*>(ziel)->format(), flaeche(), schluessel,
+                             [this](QPainter& bild) { beschriften(bild); }))
+            return;
+    }
+    p.fillRect(rect(), flaeche());
+    beschriften(p);
+}
+
+void Beschriftung::beschriften(QPainter& p) {
+    const Design& d = label_.design();
     p.setPen(farbe(d.fore, Qt::black));
     int flags = Qt::TextWordWrap | Qt::AlignTop | (d.align == Ausrichtung::Zentriert ? Qt::AlignHCenter : Qt::AlignLeft);
     const QRectF bereich = designGroesse(p);
@@ -311,17 +374,9 @@ void Figur::malen(QPainter& p) {
     if (d.fill != Fuellung::Keine || bw <= 1) {
         formMalen(p, r, bw);
     } else {
-        const qreal verhaeltnis = p.device()->devicePixelRatioF();
-        const QSize pixel(qRound(width() * verhaeltnis), qRound(height() * verhaeltnis));
-        if (linienbild_.size() != pixel || linienbild_.devicePixelRatio() != verhaeltnis || linienbreite_ != bw) {
-            linienbild_ = QImage(pixel, QImage::Format_ARGB32_Premultiplied);
-            linienbild_.setDevicePixelRatio(verhaeltnis);
-            linienbild_.fill(Qt::transparent);
-            QPainter bildMaler(&linienbild_);
-            formMalen(bildMaler, r, bw);
-            linienbreite_ = bw;
-        }
-        p.drawImage(QPointF(), linienbild_);
+        if (!vorrat_.hinlegen(p, *this, QImage::Format_ARGB32_Premultiplied, Qt::transparent, QString::number(bw, 'g', 17),
+                              [&](QPainter& bild) { formMalen(bild, r, bw); }))
+            formMalen(p, r, bw);
     }
     if (d.shape == Form::Kreis) {
         p.setRenderHint(QPainter::Antialiasing);
