@@ -11,7 +11,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string>
 
 #include "qt/ansichten.h"
@@ -26,17 +25,41 @@ namespace {
 // while what it shows (its key) stays. Only where the control lies on whole
 // device pixels, as it does but at a fractional scale: there the picture's
 // pixels would not be the ones painted.
+template <class Schluessel>
 class Vorrat {
 public:
     // Lays the picture down, painted anew by `malen` on a picture of `format`
     // filled with `grund` where the key or the size changed; false where no
     // picture fits, and the control is to be painted directly.
-    bool hinlegen(QPainter& p, const QWidget& w, QImage::Format format, const QColor& grund, const QString& schluessel,
-                  const std::function<void(QPainter&)>& malen);
+    template <class Malen>
+    bool hinlegen(QPainter& p, const QWidget& w, QImage::Format format, const QColor& grund,
+                  const Schluessel& schluessel, Malen malen) {
+        if (!ganzePixel(p)) return false;
+        if (!passt(p, w, format) || !(schluessel_ == schluessel)) {
+            QPainter maler(&neuesBild(p, w, format, grund));
+            maler.setFont(p.font());  // the font a widget's painter starts with
+            malen(maler);
+            schluessel_ = schluessel;
+        }
+        p.drawImage(QPointF(), bild_);
+        return true;
+    }
 
 private:
+    static bool ganzePixel(const QPainter& p);
+    bool passt(const QPainter& p, const QWidget& w, QImage::Format format) const;
+    QImage& neuesBild(const QPainter& p, const QWidget& w, QImage::Format format, const QColor& grund);
     QImage bild_;
-    QString schluessel_;
+    Schluessel schluessel_{};
+};
+
+// What a label's face shows.
+struct Beschriftet {
+    std::string text;
+    QFont schrift;
+    double zoom = 0;
+    QRgb flaeche = 0;
+    bool operator==(const Beschriftet&) const = default;
 };
 
 // Plain painted controls: labels, images, shapes, lines and picture boxes. One
@@ -82,7 +105,7 @@ private:
     QColor flaeche() const override;
     QString beschriftung() const override;
     Label& label_;
-    Vorrat vorrat_;
+    Vorrat<Beschriftet> vorrat_;
 };
 
 // An image control's view. It keeps its picture drawn for its present size
@@ -116,7 +139,7 @@ private:
     void formMalen(QPainter& p, const QRectF& r, double bw);
     void zeichenMalen(QPainter& p, const QRectF& mitte, double bw);
     Shape& shape_;
-    Vorrat vorrat_;
+    Vorrat<double> vorrat_;  // its line's width
 };
 
 // One pixel wider and higher than the line's box, so that a flat line shows.
@@ -167,29 +190,31 @@ QAccessibleInterface* gemaltFuerBildschirmleser(QObject* objekt) {
     return gemalt ? new GemaltZugaenglich(gemalt) : nullptr;
 }
 
-bool Vorrat::hinlegen(QPainter& p, const QWidget& w, QImage::Format format, const QColor& grund,
-                      const QString& schluessel, const std::function<void(QPainter&)>& malen) {
+template <class S>
+bool Vorrat<S>::ganzePixel(const QPainter& p) {
     const qreal verhaeltnis = p.device()->devicePixelRatioF();
     const QTransform t = p.deviceTransform();
-    if (t.type() > QTransform::TxScale || t.m11() != verhaeltnis || t.m22() != verhaeltnis ||
-        t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
-        return false;
-    const QSize pixel(qRound(w.width() * verhaeltnis), qRound(w.height() * verhaeltnis));
-    if (bild_.size() != pixel || bild_.devicePixelRatio() != verhaeltnis || bild_.format() != format ||
-        schluessel_ != schluessel) {
-        bild_ = QImage(pixel, format);
-        bild_.setDevicePixelRatio(verhaeltnis);
-        // Points to pixels as on the screen, and the font a widget's painter starts with.
-        bild_.setDotsPerMeterX(qRound(w.logicalDpiX() / 0.0254));
-        bild_.setDotsPerMeterY(qRound(w.logicalDpiY() / 0.0254));
-        bild_.fill(grund);
-        QPainter maler(&bild_);
-        maler.setFont(p.font());
-        malen(maler);
-        schluessel_ = schluessel;
-    }
-    p.drawImage(QPointF(), bild_);
-    return true;
+    return t.type() <= QTransform::TxScale && t.m11() == verhaeltnis && t.m22() == verhaeltnis &&
+           t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+}
+
+template <class S>
+bool Vorrat<S>::passt(const QPainter& p, const QWidget& w, QImage::Format format) const {
+    const qreal verhaeltnis = p.device()->devicePixelRatioF();
+    return bild_.size() == QSize(qRound(w.width() * verhaeltnis), qRound(w.height() * verhaeltnis)) &&
+           bild_.devicePixelRatio() == verhaeltnis && bild_.format() == format;
+}
+
+template <class S>
+QImage& Vorrat<S>::neuesBild(const QPainter& p, const QWidget& w, QImage::Format format, const QColor& grund) {
+    const qreal verhaeltnis = p.device()->devicePixelRatioF();
+    bild_ = QImage(qRound(w.width() * verhaeltnis), qRound(w.height() * verhaeltnis), format);
+    bild_.setDevicePixelRatio(verhaeltnis);
+    // Points to pixels as on the screen.
+    bild_.setDotsPerMeterX(qRound(w.logicalDpiX() / 0.0254));
+    bild_.setDotsPerMeterY(qRound(w.logicalDpiY() / 0.0254));
+    bild_.fill(grund);
+    return bild_;
 }
 
 Ansicht* Ansichtsbauer::bauen(Label& label) { return new Beschriftung(label, eltern_); }
@@ -303,9 +328,9 @@ void Beschriftung::malen(QPainter& p) {
     // Laid on what the window paints into, so that the text is blended as it would be there.
     QPaintDevice* ziel = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
     if (ziel && ziel->devType() == QInternal::Image) {
-        const QString schluessel = QString::fromStdString(Zugang::wert(label_.Caption)) + QChar(0) + font().key() +
-                                   QChar(0) + QString::number(zoom().faktor(), 'g', 17) + QChar(0) + flaeche().name();
-        if (vorrat_.hinlegen(p, *this, static_cast<QImage*>(ziel)->format(), flaeche(), schluessel,
+        const QColor grund = flaeche();
+        const Beschriftet schluessel{Zugang::wert(label_.Caption), font(), zoom().faktor(), grund.rgba()};
+        if (vorrat_.hinlegen(p, *this, static_cast<QImage*>(ziel)->format(), grund, schluessel,
                              [this](QPainter& bild) { beschriften(bild); }))
             return;
     }
@@ -374,7 +399,7 @@ void Figur::malen(QPainter& p) {
     if (d.fill != Fuellung::Keine || bw <= 1) {
         formMalen(p, r, bw);
     } else {
-        if (!vorrat_.hinlegen(p, *this, QImage::Format_ARGB32_Premultiplied, Qt::transparent, QString::number(bw, 'g', 17),
+        if (!vorrat_.hinlegen(p, *this, QImage::Format_ARGB32_Premultiplied, Qt::transparent, bw,
                               [&](QPainter& bild) { formMalen(bild, r, bw); }))
             formMalen(p, r, bw);
     }
