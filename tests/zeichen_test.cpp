@@ -213,8 +213,8 @@ TEST_P(KringlosWieBisher, AufDemFeld) {
 INSTANTIATE_TEST_SUITE_P(Schirme, KringlosWieBisher, Schirme, testname);
 
 // The whole field as it is loaded, its labels, bar, monster and kringlos, shows
-// at any zoom what it showed before, to the pixel, when painted first and when
-// painted again from what its controls keep of their last paint.
+// at any zoom what it showed before, to the pixel, when painted first, again
+// (where its controls keep what they show) and from what they kept.
 TEST_P(FeldWieBisher, BeimLaden) {
     const Schirm s = GetParam();
     zeit().setzeFlaeche(s.breite, s.hoehe);
@@ -222,7 +222,7 @@ TEST_P(FeldWieBisher, BeimLaden) {
     ASSERT_FALSE(vorher.isNull()) << "no picture of the field at " << schirmName(s);
     int gesehen = 0;
     spielen([&] {
-        for (const char* mal : {"first", "again"}) {
+        for (const char* mal : {"first", "again", "from what was kept"}) {
             SCOPED_TRACE(std::string("painted ") + mal);
             const QImage jetzt = ausschnitt(feld(), Zugang::fenster(feld())->rect());
             aufheben(jetzt, "feld-" + schirmName(s));
@@ -231,7 +231,7 @@ TEST_P(FeldWieBisher, BeimLaden) {
             ++gesehen;
         }
     });
-    EXPECT_EQ(gesehen, 2);
+    EXPECT_EQ(gesehen, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schirme, FeldWieBisher, Schirme, testname);

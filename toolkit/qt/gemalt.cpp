@@ -28,28 +28,48 @@ namespace {
 template <class Schluessel>
 class Vorrat {
 public:
-    // Lays the picture down, painted anew by `malen` on a picture of `format`
-    // filled with `grund` where the key or the size changed; false where no
-    // picture fits, and the control is to be painted directly.
+    // Lays the picture down, painted by `malen` on a picture of `format` filled
+    // with `grund` where none is kept yet; false where the control is to be
+    // painted directly: where no picture fits, and where it shows something
+    // else than at its last paint. Only what is painted twice unchanged is
+    // kept, so that what shows once (a message) takes no memory.
     template <class Malen>
     bool hinlegen(QPainter& p, const QWidget& w, QImage::Format format, const QColor& grund,
                   const Schluessel& schluessel, Malen malen) {
         if (!ganzePixel(p)) return false;
-        if (!passt(p, w, format) || !(schluessel_ == schluessel)) {
-            QPainter maler(&neuesBild(p, w, format, grund));
+        const Lage lage = lageIn(p, w, format);
+        if (!(lage_ == lage) || !(schluessel_ == schluessel)) {
+            vergessen();
+            lage_ = lage;
+            schluessel_ = schluessel;
+            return false;
+        }
+        if (bild_.isNull()) {
+            QPainter maler(&neuesBild(w, lage, grund));
             maler.setFont(p.font());  // the font a widget's painter starts with
             malen(maler);
-            schluessel_ = schluessel;
         }
         p.drawImage(QPointF(), bild_);
         return true;
     }
+    // A hidden control keeps nothing.
+    void vergessen() {
+        bild_ = QImage();
+        lage_ = {};
+    }
 
 private:
+    struct Lage {
+        QSize pixel;
+        qreal verhaeltnis = 0;
+        QImage::Format format = QImage::Format_Invalid;
+        bool operator==(const Lage&) const = default;
+    };
     static bool ganzePixel(const QPainter& p);
-    bool passt(const QPainter& p, const QWidget& w, QImage::Format format) const;
-    QImage& neuesBild(const QPainter& p, const QWidget& w, QImage::Format format, const QColor& grund);
+    static Lage lageIn(const QPainter& p, const QWidget& w, QImage::Format format);
+    QImage& neuesBild(const QWidget& w, const Lage& lage, const QColor& grund);
     QImage bild_;
+    Lage lage_;
     Schluessel schluessel_{};
 };
 
@@ -101,6 +121,7 @@ public:
 
 private:
     void malen(QPainter& p) override;
+    void hideEvent(QHideEvent*) override { vorrat_.vergessen(); }
     void beschriften(QPainter& p);
     QColor flaeche() const override;
     QString beschriftung() const override;
@@ -134,6 +155,7 @@ public:
 
 private:
     void malen(QPainter& p) override;
+    void hideEvent(QHideEvent*) override { vorrat_.vergessen(); }
     // Where its line runs: the middle of the line in a box of `groesse`.
     QRectF linie(QSizeF groesse, double bw) const;
     void formMalen(QPainter& p, const QRectF& r, double bw);
@@ -199,17 +221,15 @@ bool Vorrat<S>::ganzePixel(const QPainter& p) {
 }
 
 template <class S>
-bool Vorrat<S>::passt(const QPainter& p, const QWidget& w, QImage::Format format) const {
+typename Vorrat<S>::Lage Vorrat<S>::lageIn(const QPainter& p, const QWidget& w, QImage::Format format) {
     const qreal verhaeltnis = p.device()->devicePixelRatioF();
-    return bild_.size() == QSize(qRound(w.width() * verhaeltnis), qRound(w.height() * verhaeltnis)) &&
-           bild_.devicePixelRatio() == verhaeltnis && bild_.format() == format;
+    return {QSize(qRound(w.width() * verhaeltnis), qRound(w.height() * verhaeltnis)), verhaeltnis, format};
 }
 
 template <class S>
-QImage& Vorrat<S>::neuesBild(const QPainter& p, const QWidget& w, QImage::Format format, const QColor& grund) {
-    const qreal verhaeltnis = p.device()->devicePixelRatioF();
-    bild_ = QImage(qRound(w.width() * verhaeltnis), qRound(w.height() * verhaeltnis), format);
-    bild_.setDevicePixelRatio(verhaeltnis);
+QImage& Vorrat<S>::neuesBild(const QWidget& w, const Lage& lage, const QColor& grund) {
+    bild_ = QImage(lage.pixel, lage.format);
+    bild_.setDevicePixelRatio(lage.verhaeltnis);
     // Points to pixels as on the screen.
     bild_.setDotsPerMeterX(qRound(w.logicalDpiX() / 0.0254));
     bild_.setDotsPerMeterY(qRound(w.logicalDpiY() / 0.0254));
