@@ -213,8 +213,8 @@ TEST_P(KringlosWieBisher, AufDemFeld) {
 INSTANTIATE_TEST_SUITE_P(Schirme, KringlosWieBisher, Schirme, testname);
 
 // The whole field as it is loaded, its labels, bar, monster and kringlos, shows
-// at any zoom what it showed before, to the pixel, when painted first, again
-// (where its controls keep what they show) and from what they kept.
+// at any zoom what it showed before, to the pixel, when painted first, again,
+// a third time (where its controls keep what they show) and from what they kept.
 TEST_P(FeldWieBisher, BeimLaden) {
     const Schirm s = GetParam();
     zeit().setzeFlaeche(s.breite, s.hoehe);
@@ -222,7 +222,7 @@ TEST_P(FeldWieBisher, BeimLaden) {
     ASSERT_FALSE(vorher.isNull()) << "no picture of the field at " << schirmName(s);
     int gesehen = 0;
     spielen([&] {
-        for (const char* mal : {"first", "again", "from what was kept"}) {
+        for (const char* mal : {"first", "again", "a third time", "from what was kept"}) {
             SCOPED_TRACE(std::string("painted ") + mal);
             const QImage jetzt = ausschnitt(feld(), Zugang::fenster(feld())->rect());
             aufheben(jetzt, "feld-" + schirmName(s));
@@ -231,7 +231,7 @@ TEST_P(FeldWieBisher, BeimLaden) {
             ++gesehen;
         }
     });
-    EXPECT_EQ(gesehen, 3);
+    EXPECT_EQ(gesehen, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schirme, FeldWieBisher, Schirme, testname);

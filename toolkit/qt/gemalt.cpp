@@ -31,8 +31,9 @@ public:
     // Lays the picture down, painted by `malen` on a picture of `format` filled
     // with `grund` where none is kept yet; false where the control is to be
     // painted directly: where no picture fits, and where it shows something
-    // else than at its last paint. Only what is painted twice unchanged is
-    // kept, so that what shows once (a message) takes no memory.
+    // else than at its last two paints. Only what is painted a third time
+    // unchanged is kept, so that what is shown and painted once more (a
+    // message, a page's button) takes no memory.
     template <class Malen>
     bool hinlegen(QPainter& p, const QWidget& w, QImage::Format format, const QColor& grund,
                   const Schluessel& schluessel, Malen malen) {
@@ -42,8 +43,8 @@ public:
             vergessen();
             lage_ = lage;
             schluessel_ = schluessel;
-            return false;
         }
+        if (++gleich_ < 3) return false;
         if (bild_.isNull()) {
             QPainter maler(&neuesBild(w, lage, grund));
             maler.setFont(p.font());  // the font a widget's painter starts with
@@ -56,6 +57,7 @@ public:
     void vergessen() {
         bild_ = QImage();
         lage_ = {};
+        gleich_ = 0;
     }
 
 private:
@@ -71,6 +73,7 @@ private:
     QImage bild_;
     Lage lage_;
     Schluessel schluessel_{};
+    int gleich_ = 0;  // paints that showed it
 };
 
 // What a label's face shows.
