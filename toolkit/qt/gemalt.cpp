@@ -348,9 +348,10 @@ QString Beschriftung::beschriftung() const { return QString::fromStdString(Zugan
 void Beschriftung::malen(QPainter& p) {
     const Design& d = label_.design();
     if (d.transparent) return beschriften(p);
-    // Laid on what the window paints into, so that the text is blended as it would be there.
+    // Laid on what the window paints into, so that the text is blended as it
+    // would be there; a face without a caption (the bar) is a plain fill.
     QPaintDevice* ziel = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
-    if (ziel && ziel->devType() == QInternal::Image) {
+    if (ziel && ziel->devType() == QInternal::Image && !Zugang::wert(label_.Caption).empty()) {
         const QColor grund = flaeche();
         const Beschriftet schluessel{Zugang::wert(label_.Caption), font(), zoom().faktor(), grund.rgba()};
         if (vorrat_.hinlegen(p, *this, static_cast<QImage*>(ziel)->format(), grund, schluessel,
@@ -419,13 +420,10 @@ void Figur::malen(QPainter& p) {
     const QRectF r = linie(size(), bw);
     // A fill under the line, or a line so thin that Qt draws it piece by piece,
     // would blend twice in its picture: those are drawn directly.
-    if (d.fill != Fuellung::Keine || bw <= 1) {
+    const bool behalten = d.fill == Fuellung::Keine && bw > 1;
+    if (!behalten || !vorrat_.hinlegen(p, *this, QImage::Format_ARGB32_Premultiplied, Qt::transparent, bw,
+                                       [&](QPainter& bild) { formMalen(bild, r, bw); }))
         formMalen(p, r, bw);
-    } else {
-        if (!vorrat_.hinlegen(p, *this, QImage::Format_ARGB32_Premultiplied, Qt::transparent, bw,
-                              [&](QPainter& bild) { formMalen(bild, r, bw); }))
-            formMalen(p, r, bw);
-    }
     if (d.shape == Form::Kreis) {
         p.setRenderHint(QPainter::Antialiasing);
         zeichenMalen(p, r, bw);
