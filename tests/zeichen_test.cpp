@@ -55,6 +55,20 @@ void aufheben(const QImage& bild, const std::string& name) {
     if (!ordner.isEmpty()) bild.save(ordner + "/" + QString::fromStdString(name) + ".png");
 }
 
+// How many pixels of two pictures of one size differ.
+int abweichendePixel(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+// A picture of this test's own, kept in `ordner` under the screen's name.
+QImage bildVonVorher(const char* ordner, const Schirm& s) {
+    return QImage(QStringLiteral(KRINGLO_TESTORDNER "/") + ordner + "/" + QString::fromStdString(schirmName(s)) + ".png")
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 // How a player sees: in grey, or with one kind of cone missing. The missing
 // cone is simulated after Machado, Oliveira and Fernandes (2009) at full
 // severity, on linear RGB.
@@ -165,6 +179,7 @@ void PrintTo(const Unterschiede& u, std::ostream* os) {
 
 class KringlosWieBisher : public FeldTest, public ::testing::WithParamInterface<Schirm> {};
 class KringloZeichen : public FeldTest, public ::testing::WithParamInterface<Schirm> {};
+class FeldWieBisher : public FeldTest, public ::testing::WithParamInterface<Schirm> {};
 
 }  // namespace
 
@@ -173,10 +188,7 @@ class KringloZeichen : public FeldTest, public ::testing::WithParamInterface<Sch
 TEST_P(KringlosWieBisher, AufDemFeld) {
     const Schirm s = GetParam();
     zeit().setzeFlaeche(s.breite, s.hoehe);
-    const QImage vorher =
-        QImage(QStringLiteral(KRINGLO_TESTORDNER "/kringlos_wie_bisher/") + QString::fromStdString(schirmName(s)) +
-               ".png")
-            .convertToFormat(QImage::Format_RGB32);
+    const QImage vorher = bildVonVorher("kringlos_wie_bisher", s);
     ASSERT_FALSE(vorher.isNull()) << "no picture of the kringlos at " << schirmName(s);
     for (const bool angeklickt : {false, true}) {
         SCOPED_TRACE(angeklickt ? "ticked and cleared again" : "never chosen");
@@ -191,10 +203,7 @@ TEST_P(KringlosWieBisher, AufDemFeld) {
             const QImage jetzt = kringlosImFeld(feld());
             aufheben(jetzt, "kringlos-" + schirmName(s));
             ASSERT_EQ(jetzt.size(), vorher.size());
-            int anders = 0;
-            for (int y = 0; y < jetzt.height(); ++y)
-                for (int x = 0; x < jetzt.width(); ++x) anders += jetzt.pixel(x, y) != vorher.pixel(x, y);
-            EXPECT_EQ(anders, 0) << "pixels unlike the picture taken before";
+            EXPECT_EQ(abweichendePixel(jetzt, vorher), 0) << "pixels unlike the picture taken before";
             ++gesehen;
         });
         EXPECT_EQ(gesehen, 1);
@@ -202,6 +211,30 @@ TEST_P(KringlosWieBisher, AufDemFeld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Schirme, KringlosWieBisher, Schirme, testname);
+
+// The whole field as it is loaded, its labels, bar, monster and kringlos, shows
+// at any zoom what it showed before, to the pixel, when painted first, again,
+// a third time (where its controls keep what they show) and from what they kept.
+TEST_P(FeldWieBisher, BeimLaden) {
+    const Schirm s = GetParam();
+    zeit().setzeFlaeche(s.breite, s.hoehe);
+    const QImage vorher = bildVonVorher("feld_wie_bisher", s);
+    ASSERT_FALSE(vorher.isNull()) << "no picture of the field at " << schirmName(s);
+    int gesehen = 0;
+    spielen([&] {
+        for (const char* mal : {"first", "again", "a third time", "from what was kept"}) {
+            SCOPED_TRACE(std::string("painted ") + mal);
+            const QImage jetzt = ausschnitt(feld(), Zugang::fenster(feld())->rect());
+            aufheben(jetzt, "feld-" + schirmName(s));
+            ASSERT_EQ(jetzt.size(), vorher.size());
+            EXPECT_EQ(abweichendePixel(jetzt, vorher), 0) << "pixels unlike the picture taken before";
+            ++gesehen;
+        }
+    });
+    EXPECT_EQ(gesehen, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schirme, FeldWieBisher, Schirme, testname);
 
 // With the signs ticked on the start page, each kind of kringlo looks unlike
 // the others and the field in lightness alone, in grey and without the red or

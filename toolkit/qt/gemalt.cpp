@@ -5,6 +5,7 @@
 // The painted controls' views: labels, images, shapes, lines and picture boxes.
 #include <QImage>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
@@ -24,6 +25,70 @@
 namespace tk::detail {
 
 namespace {
+
+// What a painted control keeps of its last paint: its pixels, laid down again
+// while what it shows (its key) stays. Only where the control lies on whole
+// device pixels, as it does but at a fractional scale: there the picture's
+// pixels would not be the ones painted.
+template <class Schluessel>
+class Vorrat {
+public:
+    // Lays the picture down, painted by `malen` on a picture of `format` filled
+    // with `grund` where none is kept yet; false where the control is to be
+    // painted directly: where no picture fits, and where it shows something
+    // else than at its last two paints. Only what is painted a third time
+    // unchanged is kept, so that what is shown and painted once more (a
+    // message, a page's button) takes no memory.
+    template <class Malen>
+    bool hinlegen(QPainter& p, const QWidget& w, QImage::Format format, const QColor& grund,
+                  const Schluessel& schluessel, Malen malen) {
+        if (!ganzePixel(p)) return false;
+        const Lage lage = lageIn(p, w, format);
+        if (!(lage_ == lage) || !(schluessel_ == schluessel)) {
+            vergessen();
+            lage_ = lage;
+            schluessel_ = schluessel;
+        }
+        if (++gleich_ < 3) return false;
+        if (bild_.isNull()) {
+            QPainter maler(&neuesBild(w, lage, grund));
+            maler.setFont(p.font());  // the font a widget's painter starts with
+            malen(maler);
+        }
+        p.drawImage(QPointF(), bild_);
+        return true;
+    }
+    // A hidden control keeps nothing.
+    void vergessen() {
+        bild_ = QImage();
+        lage_ = {};
+        gleich_ = 0;
+    }
+
+private:
+    struct Lage {
+        QSize pixel;
+        qreal verhaeltnis = 0;
+        QImage::Format format = QImage::Format_Invalid;
+        bool operator==(const Lage&) const = default;
+    };
+    static bool ganzePixel(const QPainter& p);
+    static Lage lageIn(const QPainter& p, const QWidget& w, QImage::Format format);
+    QImage& neuesBild(const QWidget& w, const Lage& lage, const QColor& grund);
+    QImage bild_;
+    Lage lage_;
+    Schluessel schluessel_{};
+    int gleich_ = 0;  // paints that showed it
+};
+
+// What a label's face shows.
+struct Beschriftet {
+    std::string text;
+    QFont schrift;
+    double zoom = 0;
+    QRgb flaeche = 0;
+    bool operator==(const Beschriftet&) const = default;
+};
 
 // Plain painted controls: labels, images, shapes, lines and picture boxes. One
 // that can be clicked is a stop of the keyboard too: Space and Enter click it,
@@ -59,6 +124,9 @@ private:
     bool leertaste_ = false;  // Space went down here
 };
 
+// An opaque label keeps its face with its caption: a kringlo passing behind
+// it repaints it on every beat, and laying text out (at the design size, drawn
+// scaled, where the screen is zoomed) is dear.
 class Beschriftung : public Gemalt {
 public:
     Beschriftung(Label& label, QWidget& eltern);
@@ -66,9 +134,12 @@ public:
 
 private:
     void malen(QPainter& p) override;
+    void hideEvent(QHideEvent*) override { vorrat_.vergessen(); }
+    void beschriften(QPainter& p);
     QColor flaeche() const override;
     QString beschriftung() const override;
     Label& label_;
+    Vorrat<Beschriftet> vorrat_;
 };
 
 // An image control's view. It keeps its picture drawn for its present size
@@ -94,14 +165,23 @@ private:
     std::string name_;
 };
 
+// A shape without a fill (a kringlo) keeps its line drawn for its present size,
+// ratio and width and puts it down on every beat: a stroke laid over what
+// lies below gives the same pixels as its picture laid there, and antialiased
+// circles are dear.
 class Figur : public Gemalt {
 public:
     Figur(Shape& shape, QWidget& eltern) : Gemalt(shape, eltern), shape_(shape) {}
 
 private:
     void malen(QPainter& p) override;
+    void hideEvent(QHideEvent*) override { vorrat_.vergessen(); }
+    // Where its line runs: the middle of the line in a box of `groesse`.
+    QRectF linie(QSizeF groesse, double bw) const;
+    void formMalen(QPainter& p, const QRectF& r, double bw);
     void zeichenMalen(QPainter& p, const QRectF& mitte, double bw);
     Shape& shape_;
+    Vorrat<double> vorrat_;  // its line's width
 };
 
 // One pixel wider and higher than the line's box, so that a flat line shows.
@@ -166,6 +246,31 @@ private:
 QAccessibleInterface* gemaltFuerBildschirmleser(QObject* objekt) {
     auto* gemalt = dynamic_cast<Gemalt*>(objekt);
     return gemalt ? new GemaltZugaenglich(gemalt) : nullptr;
+}
+
+template <class S>
+bool Vorrat<S>::ganzePixel(const QPainter& p) {
+    const qreal verhaeltnis = p.device()->devicePixelRatioF();
+    const QTransform t = p.deviceTransform();
+    return t.type() <= QTransform::TxScale && t.m11() == verhaeltnis && t.m22() == verhaeltnis &&
+           t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+}
+
+template <class S>
+typename Vorrat<S>::Lage Vorrat<S>::lageIn(const QPainter& p, const QWidget& w, QImage::Format format) {
+    const qreal verhaeltnis = p.device()->devicePixelRatioF();
+    return {QSize(qRound(w.width() * verhaeltnis), qRound(w.height() * verhaeltnis)), verhaeltnis, format};
+}
+
+template <class S>
+QImage& Vorrat<S>::neuesBild(const QWidget& w, const Lage& lage, const QColor& grund) {
+    bild_ = QImage(lage.pixel, lage.format);
+    bild_.setDevicePixelRatio(lage.verhaeltnis);
+    // Points to pixels as on the screen.
+    bild_.setDotsPerMeterX(qRound(w.logicalDpiX() / 0.0254));
+    bild_.setDotsPerMeterY(qRound(w.logicalDpiY() / 0.0254));
+    bild_.fill(grund);
+    return bild_;
 }
 
 Ansicht* Ansichtsbauer::bauen(Label& label) { return new Beschriftung(label, eltern_); }
@@ -294,7 +399,23 @@ QString Beschriftung::beschriftung() const { return QString::fromStdString(Zugan
 
 void Beschriftung::malen(QPainter& p) {
     const Design& d = label_.design();
-    if (!d.transparent) p.fillRect(rect(), flaeche());
+    if (d.transparent) return beschriften(p);
+    // Laid on what the window paints into, so that the text is blended as it
+    // would be there; a face without a caption (the bar) is a plain fill.
+    QPaintDevice* ziel = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    if (ziel && ziel->devType() == QInternal::Image && !Zugang::wert(label_.Caption).empty()) {
+        const QColor grund = flaeche();
+        const Beschriftet schluessel{Zugang::wert(label_.Caption), font(), zoom().faktor(), grund.rgba()};
+        if (vorrat_.hinlegen(p, *this, static_cast<QImage*>(ziel)->format(), grund, schluessel,
+                             [this](QPainter& bild) { beschriften(bild); }))
+            return;
+    }
+    p.fillRect(rect(), flaeche());
+    beschriften(p);
+}
+
+void Beschriftung::beschriften(QPainter& p) {
+    const Design& d = label_.design();
     p.setPen(farbe(d.fore, Qt::black));
     int flags = Qt::TextWordWrap | Qt::AlignTop | (d.align == Ausrichtung::Zentriert ? Qt::AlignHCenter : Qt::AlignLeft);
     const QRectF bereich = designGroesse(p);
@@ -336,15 +457,34 @@ void Bildflaeche::malen(QPainter& p) {
     p.drawImage(QRectF(rect()), bild_);
 }
 
-void Figur::malen(QPainter& p) {
-    const Design& d = control_.design();
-    const double bw = strichbreite();
-    p.setRenderHint(QPainter::Antialiasing);
-    QRectF r = QRectF(rect()).adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
-    if (d.shape == Form::Kreis) {
+QRectF Figur::linie(QSizeF groesse, double bw) const {
+    QRectF r = QRectF(QPointF(), groesse).adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
+    if (control_.design().shape == Form::Kreis) {
         double s = std::min(r.width(), r.height());
         r = QRectF(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
     }
+    return r;
+}
+
+void Figur::malen(QPainter& p) {
+    const Design& d = control_.design();
+    const double bw = strichbreite();
+    const QRectF r = linie(size(), bw);
+    // A fill under the line, or a line so thin that Qt draws it piece by piece,
+    // would blend twice in its picture: those are drawn directly.
+    const bool behalten = d.fill == Fuellung::Keine && bw > 1;
+    if (!behalten || !vorrat_.hinlegen(p, *this, QImage::Format_ARGB32_Premultiplied, Qt::transparent, bw,
+                                       [&](QPainter& bild) { formMalen(bild, r, bw); }))
+        formMalen(p, r, bw);
+    if (d.shape == Form::Kreis) {
+        p.setRenderHint(QPainter::Antialiasing);
+        zeichenMalen(p, r, bw);
+    }
+}
+
+void Figur::formMalen(QPainter& p, const QRectF& r, double bw) {
+    const Design& d = control_.design();
+    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(farbe(d.border), bw));
     switch (d.fill) {
         case Fuellung::Keine: p.setBrush(Qt::NoBrush); break;
@@ -360,7 +500,6 @@ void Figur::malen(QPainter& p) {
             break;
         }
     }
-    if (d.shape == Form::Kreis) zeichenMalen(p, r, bw);
 }
 
 // The sign of a circle, in black a quarter of its line wide, so that it shows
