@@ -63,6 +63,13 @@ int abweichendePixel(const QImage& a, const QImage& b) {
     return n;
 }
 
+// What shows now (`jetzt`, kept as `name` to be looked at) is the picture taken before, to the pixel.
+void wieVorher(const QImage& jetzt, const QImage& vorher, const std::string& name) {
+    aufheben(jetzt, name);
+    ASSERT_EQ(jetzt.size(), vorher.size());
+    EXPECT_EQ(abweichendePixel(jetzt, vorher), 0) << "pixels unlike the picture taken before";
+}
+
 // A picture of this test's own, kept in `ordner` under the screen's name.
 QImage bildVonVorher(const char* ordner, const Schirm& s) {
     return QImage(QStringLiteral(KRINGLO_TESTORDNER "/") + ordner + "/" + QString::fromStdString(schirmName(s)) + ".png")
@@ -200,10 +207,7 @@ TEST_P(KringlosWieBisher, AufDemFeld) {
             });
         int gesehen = 0;
         spielen([&] {
-            const QImage jetzt = kringlosImFeld(feld());
-            aufheben(jetzt, "kringlos-" + schirmName(s));
-            ASSERT_EQ(jetzt.size(), vorher.size());
-            EXPECT_EQ(abweichendePixel(jetzt, vorher), 0) << "pixels unlike the picture taken before";
+            wieVorher(kringlosImFeld(feld()), vorher, "kringlos-" + schirmName(s));
             ++gesehen;
         });
         EXPECT_EQ(gesehen, 1);
@@ -224,10 +228,7 @@ TEST_P(FeldWieBisher, BeimLaden) {
     spielen([&] {
         for (const char* mal : {"first", "again", "a third time", "from what was kept"}) {
             SCOPED_TRACE(std::string("painted ") + mal);
-            const QImage jetzt = ausschnitt(feld(), Zugang::fenster(feld())->rect());
-            aufheben(jetzt, "feld-" + schirmName(s));
-            ASSERT_EQ(jetzt.size(), vorher.size());
-            EXPECT_EQ(abweichendePixel(jetzt, vorher), 0) << "pixels unlike the picture taken before";
+            wieVorher(ausschnitt(feld(), Zugang::fenster(feld())->rect()), vorher, "feld-" + schirmName(s));
             ++gesehen;
         }
     });
