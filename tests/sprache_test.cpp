@@ -70,7 +70,7 @@ protected:
             p.monsterwahl.unload();
         });
         zeit().wenn(p.form1, [&] {
-            zeit().advance(1000);  // the clock has said its first second
+            zeit().advance(1000 + 1000.0 / 64);  // the clock has said its first second (it starts on a beat)
             merken(p.form1);
             p.form1.unload();
         });

@@ -125,7 +125,7 @@ std::vector<std::string> namen(const Block& b) {
 Zeile zeile(const Block& b, const std::string& name) {
     for (const Zeile& z : b.zeilen)
         if (entschluesselt(z.at(0)) == name) return z;
-    ADD_FAILURE() << "no control \"" << name << "\" in \"" << b.screen << "\"";
+    ADD_FAILURE() << "no control \"" << name << "\" in \"" << b.screen << "\"; " << ::testing::PrintToString(namen(b));
     return Zeile(9);
 }
 
@@ -183,7 +183,8 @@ TEST_F(SteuerelementeTest, DerBerichtSagtWasDerSpielerSieht) {
              EXPECT_EQ(b.zeilen[1].at(0), "Zur Startseite");
          }},
         {"the field after a second: the clock as it shows",
-         p.form1, [] { zeit().advance(1000); },
+         // A beat more: the clock starts on a beat, whatever the virtual time's phase.
+         p.form1, [] { zeit().advance(1000 + 1000.0 / 64); },
          [](const Block& b) {
              EXPECT_EQ(zeile(b, "Zeit: 59sec").at(5), "1");
              EXPECT_EQ(zeile(b, "monster0.svg").at(5), "1");

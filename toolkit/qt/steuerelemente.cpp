@@ -119,7 +119,11 @@ void gezeigtGeaendert(const Control& control, Aspekt aspekt) {
     QMetaObject::invokeMethod(
         fenster,
         [fenster] {
-            if (fenster->property(Ansteht).toBool() && fenster->isVisible()) steuerelementeAusgeben(fenster->seite());
+            // A window hidden meanwhile writes nothing, but must not keep its mark:
+            // else no change of its would be reported again.
+            const bool ansteht = fenster->property(Ansteht).toBool();
+            fenster->setProperty(Ansteht, false);
+            if (ansteht && fenster->isVisible()) steuerelementeAusgeben(fenster->seite());
         },
         Qt::QueuedConnection);
 }
