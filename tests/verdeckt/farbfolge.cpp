@@ -25,6 +25,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/schirmpunkt.h"
@@ -119,6 +120,15 @@ int main(int argc, char** argv) {
     const Schirm schirm;
 
     using Uhr = std::chrono::steady_clock;
+    // The cover first shows: a window manager may map it anew a moment after it was raised.
+    const auto zeigtSich = Uhr::now() + std::chrono::seconds(5);
+    while (!zuSehen(schirm, decke)) {
+        if (Uhr::now() > zeigtSich) {
+            std::fprintf(stderr, "the cover %s never showed\n", argv[2]);
+            return 2;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     const auto frist = Uhr::now() + std::chrono::duration<double>(sekunden);
     std::optional<Uhr::time_point> fertig;
     bool bereit = false;
