@@ -123,6 +123,9 @@ warte 5 hat_tastatur "$feld" || fehler "the field does not have the keyboard aft
 warte 10 bilder_sind 1 || fehler "the field after the shop: $(bilder) full-screen pictures, not 1"
 
 schritt "the field goes: the start page at once, as it was"
+# The field's window as it is now: the X server may have given it a new one since it
+# first showed, and the old one is then no longer there to watch go.
+feld=$(feld_fenster)
 ohne_zwischenbild "$tmp/startseite" "$feld" --steht xdotool key Escape
 import -silent -window root "$tmp/startseite-danach.png"
 anders=$(compare -metric AE "$tmp/startseite-1.png" "$tmp/startseite-danach.png" null: 2>&1 || true)
