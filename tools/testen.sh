@@ -30,6 +30,8 @@ export CCACHE_DIR=${KRINGLO_CACHE:-/var/cache/kringlospiel}/ccache CCACHE_BASEDI
 # the tests on both sides mostly wait on X servers and the levels' clock.
 mkdir -p build
 stufe_daneben "Windows" bash -c 'exec bash tools/windows-teil.sh >build/windows.log 2>&1'
+# The presets (CMakePresets.json) set every option: a build directory configured
+# otherwise before must not drop tests.
 stufe "build" cmake --preset linux
 stufe "build" cmake --build --preset linux -j"$(nproc)"
 # Two slots a core (tests/CMakeLists.txt): the two won games start first, each in half a

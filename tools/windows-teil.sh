@@ -16,13 +16,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/stufen.sh
-source tools/qt-quelle.sh
 trap stufen_zeigen EXIT
 
-rc=0
-stufe "Qt for Windows" bash -c 'exec bash tools/qt-windows.sh >build/qt-windows.pfad' || rc=$?
-[ "$rc" -ne "$QT_QUELLE_FEHLT" ] || exit "$rc"
-[ "$rc" -eq 0 ] || exit "$rc"
+# Its exit status, QT_QUELLE_FEHLT among them, is this script's (set -e).
+stufe "Qt for Windows" bash -c 'exec bash tools/qt-windows.sh >build/qt-windows.pfad'
 export KRINGLO_QT_WINDOWS
 KRINGLO_QT_WINDOWS=$(cat build/qt-windows.pfad)
 stufe "Windows build" nice -n 10 bash tools/windows.sh --tests-bauen
