@@ -13,6 +13,8 @@
 #                                   (r=$(steuerelement ...) || return 1 in a condition,
 #                                   where a failure would not stop the test)
 #   klick_auf SCREEN NAME [N]       clicks the middle of it in the screen's window
+#   client_im_bericht SCREEN        the screen's client area on the screen, "x y w h"
+#   steuerelemente_ausserhalb ...   the controls that lie outside a rectangle
 # A screen's block is written as it shows, so they wait a little for it. Whether
 # a control is visible is left to what the click does: a block holds it as at
 # the show, and a button may show later ("Den nehm ich!" once a monster is chosen).
@@ -47,6 +49,33 @@ steuerelement_zeilen() {
     END { if (r != "") print u; if (r != "") print r }' "${steuerelemente_datei:-}" 2>/dev/null
 }
 steuerelement_gemeldet() { [ -n "$(steuerelement_zeilen "$@")" ]; }
+# The client area of screen $1 as its last report gives it: "x y w h".
+client_im_bericht() {
+  awk -F'\t' -v schirm="$1" '$1 == "=" && $2 == schirm { r = $3 " " $4 " " $5 " " $6 } END { print r }' \
+    "${steuerelemente_datei:-}" 2>/dev/null
+}
+# The controls of screen $1 that show in its last report and lie outside the
+# rectangle "x y w h" ($2) of the screen, its client area's corner at "x y" ($3;
+# "" where the report's corner counts), or of those only the ones named after
+# that: ' "NAME" at X,Y WxH;' each, nothing where all lie inside.
+steuerelemente_ausserhalb() {
+  local schirm=$1 ax ay aw ah x y
+  read -r ax ay aw ah <<<"$2"
+  read -r x y <<<"$3"
+  shift 3
+  awk -F'\t' -v schirm="$schirm" -v x="$x" -v y="$y" -v ax="$ax" -v ay="$ay" -v aw="$aw" -v ah="$ah" \
+    -v nur="$(printf '%s\n' "$@")" '
+    BEGIN { n = split(nur, namen, "\n"); for (i = 1; i <= n; i++) if (namen[i] != "") gesucht[namen[i]] = 1
+            eigen = (x == "") }
+    $1 == "=" { drin = ($2 == schirm); if (drin) { r = ""; if (eigen) { x = $3; y = $4 } } next }
+    drin && $6 == 1 {
+      name = $1; gsub(/^ +| +$/, "", name)
+      if (length(gesucht) && !(name in gesucht)) next
+      if (x + $2 < ax || y + $3 < ay || x + $2 + $4 > ax + aw || y + $3 + $5 > ay + ah)
+        r = r " \"" name "\" at " x + $2 "," y + $3 " " $4 "x" $5 ";"
+    }
+    END { print r }' "${steuerelemente_datei:-}"
+}
 # Whether the window of screen $1 has the keyboard, as the program last reported it.
 seite_aktiv() {
   [ "$(awk -F'\t' -v schirm="$1" '$1 == "=" && $2 == schirm { a = $7 } END { print a }' \
