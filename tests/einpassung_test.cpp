@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <string>
+#include <vector>
 
 #include "qt/zoom.h"
 
@@ -130,4 +131,52 @@ TEST(Einpassung, MovesAShownWindowIntoTheWorkArea) {
         {"onto the second monitor", gezeigt(zweiter, QPoint(1800, 100)), "1920,100"},
     };
     for (const auto& f : faelle) EXPECT_EQ(nach(tk::detail::einpassung(f.lage)), f.nach) << f.was;
+}
+
+// Qt keeps a window on its monitor while it overlaps it in device pixels. For a
+// moment Qt may have it elsewhere, its place turned by another monitor's scale:
+// what the server says tells where it lies, and that Qt's word does not hold yet.
+TEST(Einpassung, FindsTheMonitorAWindowLiesOn) {
+    using tk::detail::Fensterort;
+    using tk::detail::Monitor;
+    // 1920 x 1080 at scale 2 left of 1366 x 768 at 1, and the same the other way round.
+    const std::vector<Monitor> zweiEins{{QRect(0, 0, 960, 540), 2}, {QRect(1920, 0, 1366, 768), 1}};
+    const std::vector<Monitor> einsZwei{{QRect(0, 0, 1920, 1080), 1}, {QRect(1920, 0, 683, 384), 2}};
+    const std::vector<Monitor> nurLinks{zweiEins.front()};
+    const std::vector<Monitor> anderthalb{{QRect(0, 0, 1280, 720), 1.5}, {QRect(1920, 0, 1920, 1080), 1}};
+    const QRect wahl(2227, 129, 751, 525);  // the monster choice in the middle of the right one
+    const struct {
+        const char* was;
+        Fensterort ort;
+        std::size_t monitor;
+        bool stimmt;
+    } faelle[] = {
+        {"where Qt has it", {zweiEins, 1, wahl, wahl}, 1, true},
+        {"on the other one for a moment, halved by its scale",
+         {zweiEins, 0, QRect(1113, 64, 376, 263), wahl}, 1, false},
+        {"framed at the other one's corner for a moment, placed since",
+         {zweiEins, 0, QRect(0, 0, 370, 307), QRect(2233, 77, 740, 614)}, 1, false},
+        {"not framed yet: it stands where Qt made it, not where it was put",
+         {zweiEins, 1, QRect(2234, 75, 738, 617), QRect(0, 0, 738, 617), false}, 1, false},
+        {"its last move not yet heard of", {zweiEins, 1, QRect(2000, 100, 751, 525), wahl}, 1, false},
+        {"across both: Qt keeps the one it has", {zweiEins, 0, QRect(900, 10, 200, 100), QRect(1800, 20, 400, 200)},
+         0, true},
+        {"across both, from the right", {zweiEins, 1, QRect(1800, 10, 200, 100), QRect(1800, 10, 200, 100)}, 1, true},
+        {"doubled by a scale it is not at", {einsZwei, 0, QRect(2226, 128, 752, 526), QRect(2226, 128, 752, 526)}, 1,
+         false},
+        {"at the scale of its monitor", {einsZwei, 1, QRect(2073, 64, 376, 263), QRect(2226, 128, 752, 526)}, 1, true},
+        {"its monitor gone: on none, it stays, halved and rounded at each edge",
+         {nurLinks, 0, QRect(1177, 151, 243, 36), QRect(2353, 301, 485, 72)}, 0, true},
+        {"a size the manager refused, unknown to Qt", {{einsZwei.front()}, 0, QRect(1853, 302, 682, 172),
+         QRect(1853, 302, 341, 86)}, 0, true},
+        {"a fractional scale rounds by a pixel",
+         {anderthalb, 0, QRect(1000, 100, 400, 300), QRect(1501, 150, 600, 451)}, 0, true},
+        {"a fractional scale's neighbour", {anderthalb, 0, QRect(1400, 100, 400, 300), QRect(2100, 150, 600, 450)}, 1,
+         false},
+    };
+    for (const auto& f : faelle) {
+        const tk::detail::Monitorwahl w = tk::detail::monitorDerLage(f.ort);
+        EXPECT_EQ(w.monitor, f.monitor) << f.was;
+        EXPECT_EQ(w.stimmt, f.stimmt) << f.was;
+    }
 }

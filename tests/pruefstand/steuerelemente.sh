@@ -23,6 +23,8 @@
 #   name_daneben SCREEN NAME K      the name of that control, what it shows
 #   klick_auf SCREEN NAME [N]       clicks the middle of it in the screen's window,
 #   klick_daneben SCREEN NAME K     once the report shows it
+#   client_im_bericht SCREEN        the screen's client area on the screen, "x y w h"
+#   steuerelemente_ausserhalb ...   the controls that lie outside a rectangle
 # A screen's block is written as it shows or changes, so they wait a little for it.
 steuerelement() { steuerelement_mit_ursprung "$1" "$2" "${3:-1}" 0 | sed -n 2p; }
 daneben() { steuerelement_mit_ursprung "$1" "$2" 1 "$3" | sed -n 2p; }
@@ -84,6 +86,39 @@ steuerelement_gemeldet() { [ -n "$(steuerelement_zeilen "$@")" ]; }
 steuerelement_sichtbar() {
   zeilen_sichtbar=$(steuerelement_zeilen "$@" | sed -n 4p)
   [ "$zeilen_sichtbar" = 1 ]
+}
+# The client area of screen $1 as its last report gives it: "x y w h".
+client_im_bericht() {
+  awk -F'\t' -v schirm="$1" '$1 == "=" && $2 == schirm { r = $3 " " $4 " " $5 " " $6 } END { print r }' \
+    "${steuerelemente_datei:-}" 2>/dev/null
+}
+# The controls of screen $1 that show in its last report and lie outside the
+# rectangle "x y w h" ($2) of the screen, its client area's corner at "x y" ($3;
+# "" where the report's corner counts), or of those only the ones whose names
+# match the patterns after that (awk's, whole): ' "NAME" at X,Y WxH;' each, and
+# ' no "PATTERN" shows;' for a pattern no shown control matches; nothing where
+# all is well.
+steuerelemente_ausserhalb() {
+  local schirm=$1 ax ay aw ah x y
+  read -r ax ay aw ah <<<"$2"
+  read -r x y <<<"$3"
+  shift 3
+  awk -F'\t' -v schirm="$schirm" -v x="$x" -v y="$y" -v ax="$ax" -v ay="$ay" -v aw="$aw" -v ah="$ah" \
+    -v nur="$(printf '%s\n' "$@")" '
+    BEGIN { n = split(nur, namen, "\n"); for (i = 1; i <= n; i++) if (namen[i] != "") gesucht[namen[i]] = 1
+            eigen = (x == "") }
+    $1 == "=" { drin = ($2 == schirm); if (drin) { r = ""; delete gesehen; if (eigen) { x = $3; y = $4 } } next }
+    drin && $6 == 1 {
+      name = $1; gsub(/^ +| +$/, "", name)
+      if (length(gesucht)) {
+        passt = 0
+        for (g in gesucht) if (name ~ ("^(" g ")$")) { passt = 1; gesehen[g] = 1 }
+        if (!passt) next
+      }
+      if (x + $2 < ax || y + $3 < ay || x + $2 + $4 > ax + aw || y + $3 + $5 > ay + ah)
+        r = r " \"" name "\" at " x + $2 "," y + $3 " " $4 "x" $5 ";"
+    }
+    END { for (g in gesucht) if (!(g in gesehen)) r = r " no \"" g "\" shows;"; print r }' "${steuerelemente_datei:-}"
 }
 # Whether the window of screen $1 has the keyboard, as the program last reported it.
 seite_aktiv() {

@@ -73,11 +73,6 @@ leiste_aufstellen() {
     fehler "the panel reserves nothing: work area $(arbeitsflaeche)"
 }
 
-# The client area of screen $1 as its last report gives it: "x y w h".
-client_im_bericht() {
-  awk -F'\t' -v schirm="$1" '$1 == "=" && $2 == schirm { r = $3 " " $4 " " $5 " " $6 } END { print r }' \
-    "$steuerelemente_datei"
-}
 # The client area of screen $1, as reported, lies in the work area (a pixel more
 # where the scale is fractional: the size comes in logical pixels).
 client_auf_dem_schirm() {
@@ -116,22 +111,9 @@ liegt_ganz_drin() {
   fi
   read -r x y _ _ < <(lage "$id")
   read -r ax ay aw ah < <(arbeitsflaeche)
-  local ausserhalb
-  ausserhalb=$(awk -F'\t' -v schirm="$titel" -v x="$x" -v y="$y" -v eigen="${wine_desktop:+1}" -v ax="$ax" -v ay="$ay" -v aw="$aw" -v ah="$ah" \
-    -v nur="$(printf '%s\n' "$@")" '
-    BEGIN { n = split(nur, namen, "\n"); for (i = 1; i <= n; i++) if (namen[i] != "") gesucht[namen[i]] = 1 }
-    $1 == "=" { drin = ($2 == schirm); if (drin) { r = ""; delete gesehen; if (eigen) { x = $3; y = $4 } } next }
-    drin && $6 == 1 {
-      name = $1; gsub(/^ +| +$/, "", name)
-      if (length(gesucht)) {
-        passt = 0
-        for (g in gesucht) if (name ~ ("^(" g ")$")) { passt = 1; gesehen[g] = 1 }
-        if (!passt) next
-      }
-      if (x + $2 < ax || y + $3 < ay || x + $2 + $4 > ax + aw || y + $3 + $5 > ay + ah)
-        r = r " \"" name "\" at " x + $2 "," y + $3 " " $4 "x" $5 ";"
-    }
-    END { for (g in gesucht) if (!(g in gesehen)) r = r " no \"" g "\" shows;"; print r }' "$steuerelemente_datei")
+  local ausserhalb ecke="$x $y"
+  [ -z "$wine_desktop" ] || ecke=""  # the report's own corner
+  ausserhalb=$(steuerelemente_ausserhalb "$titel" "$ax $ay $aw $ah" "$ecke" "$@")
   [ -z "$ausserhalb" ] || fehler "on \"$titel\", off the work area $ax,$ay ${aw}x$ah:$ausserhalb"
   foto "$id" "kleine_schirme-$kennung-${titel:-feld}"
   [ -n "$wie" ] && [ -f "$wie/$titel.png" ] && wie_bisher "$id" "$titel"

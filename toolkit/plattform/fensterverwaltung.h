@@ -8,7 +8,11 @@
 // systems), windows.cpp, sonst.cpp; fensterverwaltung.cpp holds what all share.
 #include "../innen.h"
 
+#include <QRect>
+#include <optional>
+
 class QWidget;
+class QWindow;
 
 namespace tk::detail {
 
@@ -39,6 +43,15 @@ void besitzerNennen(QWidget& fenster);
 // Qt shows a tool window (one kept out of the task bar) there without activating
 // it, which drops the maximized state, and the window then lies behind the others.
 void maximiertZeigen(QWidget& fenster);
+
+// What the window system says of a window now, where it can be asked (on
+// X11, the server): whether it shows the window (a manager maps a window once
+// it has framed it), and where its client area lies, in device pixels.
+struct Serverlage {
+    bool gezeigt = false;
+    QRect lage{};
+};
+std::optional<Serverlage> lageBeimServer(const QWindow& fenster);
 
 // A held key repeats as presses without releases between them, as on Windows
 // (on X11; elsewhere that is how keys repeat anyway).

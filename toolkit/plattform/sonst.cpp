@@ -13,6 +13,7 @@ void inDerTaskleiste(QWidget&) {}
 void ohneKnoepfe(QWidget&) {}
 void besitzerNennen(QWidget&) {}
 void maximiertZeigen(QWidget&) {}
+std::optional<Serverlage> lageBeimServer(const QWindow&) { return std::nullopt; }
 void tastenWiederholenOhneLoslassen() {}
 void zeigerNichtFesthalten() {}
 

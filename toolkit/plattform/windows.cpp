@@ -60,6 +60,7 @@ void inDerTaskleiste(QWidget& fenster) {
 }
 void ohneKnoepfe(QWidget&) {}
 void besitzerNennen(QWidget&) {}
+std::optional<Serverlage> lageBeimServer(const QWindow&) { return std::nullopt; }
 void tastenWiederholenOhneLoslassen() {}
 
 // Windows itself never grabs the pointer for a window.

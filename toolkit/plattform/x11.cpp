@@ -109,6 +109,20 @@ void besitzerNennen(QWidget& fenster) {
     xcb_flush(c);
 }
 
+std::optional<Serverlage> lageBeimServer(const QWindow& fenster) {
+    xcb_connection_t* c = verbindung();
+    if (!c || !fenster.handle()) return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(fenster.winId());
+    const auto merkmale = xcb_get_window_attributes(c, id);
+    Antwort<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr), &std::free);
+    Antwort<xcb_get_window_attributes_reply_t> m(xcb_get_window_attributes_reply(c, merkmale, nullptr), &std::free);
+    if (!g || !m) return std::nullopt;
+    Antwort<xcb_translate_coordinates_reply_t> ort(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, g->root, 0, 0), nullptr), &std::free);
+    if (!ort) return std::nullopt;
+    return Serverlage{m->map_state == XCB_MAP_STATE_VIEWABLE, QRect(ort->dst_x, ort->dst_y, g->width, g->height)};
+}
+
 void tastenWiederholenOhneLoslassen() {
     xcb_connection_t* c = verbindung();
     if (!c) return;

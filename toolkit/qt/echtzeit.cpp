@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "plattform/fensterverwaltung.h"
+#include "qt/monitor.h"
 #include "qt/zoom.h"
 
 namespace tk {
@@ -49,7 +50,7 @@ namespace {
 QScreen* bildschirmVon(const QWidget& fenster) {
     const QWindow* w = fenster.windowHandle();
     if (w && w->transientParent()) w = w->transientParent();
-    return w ? w->screen() : fenster.screen();
+    return w ? detail::bildschirmDerLage(*w) : fenster.screen();
 }
 }  // namespace
 

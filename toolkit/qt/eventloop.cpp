@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "qt/monitor.h"
 #include "tk/screen.h"
 #include "tk/timer.h"
 
@@ -89,6 +90,7 @@ void EventLoop::meldung(const std::string& prompt, const std::string& titel) {
     // goes only when its modal show returns, so the box stays up until OK.
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(titel), QString::fromStdString(prompt),
                     QMessageBox::Ok, QApplication::activeModalWidget());
+    detail::aufDemBildschirmHalten(box);
     meldungBegonnen(box);
     box.exec();
     // The keyboard goes back to the screen in front: on a bare X server nobody

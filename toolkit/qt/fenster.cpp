@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "qt/eventloop.h"
+#include "qt/monitor.h"
 #include "qt/sprache.h"
 #include "qt/steuerelemente.h"
 #include "qt/verdeckung.h"
@@ -98,12 +100,22 @@ void Fenster::zoomSetzen(Zoom zoom) {
 
 void Fenster::einpassen() {
     if (passeEin_) return;  // the window's own resize on the way
+    // Qt has the window on another monitor for a moment, its size and place
+    // turned by that one's scale: fitted to that, it would stay so. It is fitted
+    // once Qt has it back.
+    nachholen_ = !aufSeinemBildschirm(*this);
+    if (nachholen_) return;
     passeEin_ = true;
+    if (std::exchange(bildschirmNeu_, false)) {
+        const bool fest = !screen_.design().maximized && !isMaximized() && groesseBeimEinpassen_.isValid();
+        lageUebernehmen(*this, fest ? groesseBeimEinpassen_ : windowHandle()->geometry().size());
+    }
     rahmenBeimEinpassen_ = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const Einpassung passend = einpassung(lage());
     if (passend.zoom != zoom_) zoomSetzen(passend.zoom);
-    if (passend.nach) move(*passend.nach);
+    if (passend.nach) rahmenNach(*this, *passend.nach);
     passeEin_ = false;
+    groesseBeimEinpassen_ = size();
     Zugang::groesseEmpfangen(screen_, static_cast<float>(zoom_.twips(width())),
                              static_cast<float>(zoom_.twips(height())));
 }
@@ -119,7 +131,7 @@ Fensterlage Fenster::lage() const {
     if (!d.maximized) lage.rahmen = EventLoop::aktuell().rahmen(*this);
     const qreal verhaeltnis = devicePixelRatioF();
     lage.bruchteilig = verhaeltnis != std::floor(verhaeltnis);
-    if (!d.maximized && isVisible() && !isMaximized()) lage.gerahmt = frameGeometry();
+    if (!d.maximized && isVisible() && !isMaximized()) lage.gerahmt = rahmenJetzt(*this);
     return lage;
 }
 
@@ -147,13 +159,26 @@ void Fenster::bildschirmFolgen() {
         arbeitsflaecheFolgen_ = connect(schirm, &QScreen::availableGeometryChanged, this, [this] { einpassen(); });
 }
 
+// On another monitor, the window follows that one's work area. Qt brings a
+// window back from a monitor where it had it for a moment without telling the
+// widget, which keeps the place and size turned by that monitor's scale: at the
+// next fit the widget takes its native window's place again, and a screen of
+// fixed size the size it had at its last fit, also where the window has really
+// moved to a monitor of another scale.
+void Fenster::bildschirmGewechselt() {
+    bildschirmFolgen();
+    bildschirmNeu_ = true;
+    einpassen();
+}
+
 void Fenster::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (QWindow* fenster = windowHandle(); fenster && !folgt_) {
         folgt_ = true;
         connect(fenster, &QWindow::screenChanged, this, [this] {
-            bildschirmFolgen();
-            einpassen();
+            // Queued: Qt turns the window's place by the new monitor's scale
+            // only after it has told of it.
+            QMetaObject::invokeMethod(this, &Fenster::bildschirmGewechselt, Qt::QueuedConnection);
         });
         bildschirmFolgen();
     }
@@ -200,9 +225,10 @@ void Fenster::changeEvent(QEvent* e) {
 
 // Framed now, the frame may need a smaller zoom or another place. A manager
 // that keeps the client where the program put it frames it without a move,
-// and activates it then. A move of the player's own is left as it is.
+// and activates it then. A move of the player's own is left as it is; a fit
+// left for later is made now.
 void Fenster::rahmenPruefen() {
-    if (windowHandle() && windowHandle()->frameMargins() != rahmenBeimEinpassen_) einpassen();
+    if (nachholen_ || (windowHandle() && windowHandle()->frameMargins() != rahmenBeimEinpassen_)) einpassen();
 }
 
 void Fenster::verdecken(bool verdeckt) {
@@ -220,6 +246,9 @@ void Fenster::verdecken(bool verdeckt) {
 // The desktop shows a covered screen after all (another program's window or
 // the user raised it): it is painted once and lets go of its picture again.
 bool Fenster::eventFilter(QObject* objekt, QEvent* e) {
+    // A manager shows a new window once it has framed it, without a move where it
+    // stands where it was put: the fit left till then is made now.
+    if (nachholen_ && e->type() == QEvent::Expose && objekt == windowHandle()) einpassen();
     if (verdeckt_ && e->type() == QEvent::Expose && objekt == windowHandle() && windowHandle()->isExposed()) {
         verdecken(false);
         verdecken(true);

@@ -61,14 +61,18 @@ private:
     Fensterlage lage() const;
     QRectF feste() const;  // what the fixed controls span, in twips
     void bildschirmFolgen();
-    void rahmenPruefen();  // einpassen() again where the desktop's frame has changed
+    void bildschirmGewechselt();
+    void rahmenPruefen();  // einpassen() again where the desktop's frame has changed, or one is left
 
     Screen& screen_;
     bool verdeckt_ = false;
     Zoom zoom_;
     QFont grundschrift_;  // the design's font at a zoom of 1
     bool passeEin_ = false;
+    bool nachholen_ = false;    // a fit left until what Qt says of the window holds again
+    bool bildschirmNeu_ = false;  // on another monitor since the last fit
     QMargins rahmenBeimEinpassen_;  // the frame the last fit saw
+    QSize groesseBeimEinpassen_;     // and the client size it left
     bool folgt_ = false;
     QMetaObject::Connection arbeitsflaecheFolgen_;
 };

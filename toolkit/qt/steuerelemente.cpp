@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QWidget>
 #include <cmath>
 
+#include "qt/zoom.h"
 #include "qt/zugang.h"
 
 namespace tk::detail {
@@ -87,10 +89,13 @@ void steuerelementeAusgeben(const Screen& screen) {
     if (pfad.isEmpty() || !fenster) return;
     fenster->setProperty(Ansteht, false);
     const double verhaeltnis = fenster->devicePixelRatioF();
-    const QPoint ursprung = fenster->mapToGlobal(QPoint(0, 0));
-    QByteArray block = "=\t" + einzeilig(screen.design().caption) + '\t' + ziffern(ursprung.x() * verhaeltnis) +
-                       '\t' + ziffern(ursprung.y() * verhaeltnis) + '\t' + ziffern(fenster->width() * verhaeltnis) +
-                       '\t' + ziffern(fenster->height() * verhaeltnis) + '\t' +
+    // In device pixels of the screen, which Qt counts from the monitor's corner.
+    const QRect monitor = fenster->screen() ? fenster->screen()->geometry() : QRect();
+    const QRect client =
+        geraetepixel(QRect(fenster->mapToGlobal(QPoint(0, 0)), fenster->size()), {monitor, verhaeltnis});
+    QByteArray block = "=\t" + einzeilig(screen.design().caption) + '\t' + QByteArray::number(client.x()) + '\t' +
+                       QByteArray::number(client.y()) + '\t' + QByteArray::number(client.width()) + '\t' +
+                       QByteArray::number(client.height()) + '\t' +
                        (fenster->isActiveWindow() ? "1" : "0") + '\n';
     for (const Control* c : Zugang::controls(screen)) {
         const QWidget* w = Zugang::widget(*c);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace tk::detail {
 
@@ -57,6 +58,39 @@ Einpassung einpassung(const Fensterlage& lage) {
         if (ziel.topLeft() != jetzt.topLeft()) ergebnis.nach = ziel.topLeft();
     }
     return ergebnis;
+}
+
+QRect geraetepixel(const QRect& logisch, const Monitor& m) {
+    const QPoint ecke = m.flaeche.topLeft();
+    const QPointF ort = QPointF(logisch.topLeft() - ecke) * m.skala + QPointF(ecke);
+    return QRect(ort.toPoint(), (QSizeF(logisch.size()) * m.skala).toSize());
+}
+
+namespace {
+
+// At the same place but for rounding, up to a logical pixel in device pixels.
+// Not the size: a manager may refuse a size without a word to Qt.
+bool bisAufsRunden(const QPoint& a, const QPoint& b, double skala) {
+    const int d = std::max(1, static_cast<int>(std::ceil(skala)));
+    return std::abs(a.x() - b.x()) <= d && std::abs(a.y() - b.y()) <= d;
+}
+}  // namespace
+
+Monitorwahl monitorDerLage(const Fensterort& ort) {
+    const auto& monitore = ort.monitore;
+    if (ort.monitor >= monitore.size()) return {ort.monitor, true};
+    const QRect beiQt = geraetepixel(ort.lage, monitore[ort.monitor]);
+    const QRect echt = ort.gezeigt ? ort.beimServer : beiQt;
+    const auto ueberdeckt = [&echt](const Monitor& m) { return geraetepixel(m.flaeche, m).intersects(echt); };
+    Monitorwahl wahl{ort.monitor,
+                     ort.gezeigt && bisAufsRunden(beiQt.topLeft(), echt.topLeft(), monitore[ort.monitor].skala)};
+    if (!ueberdeckt(monitore[ort.monitor]))
+        for (std::size_t i = 0; i < monitore.size(); ++i)
+            if (ueberdeckt(monitore[i])) {
+                wahl = {i, false};
+                break;
+            }
+    return wahl;
 }
 
 QRect hineingelegt(QRect rahmen, const QRect& frei) {

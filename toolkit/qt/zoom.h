@@ -11,7 +11,9 @@
 #include <QMargins>
 #include <QRect>
 #include <QSizeF>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 namespace tk::detail {
 
@@ -67,6 +69,43 @@ struct Einpassung {
 // screen being taken away. A shown window of fixed size moves as little as
 // needed to lie inside the work area; where it is larger, its top left corner.
 Einpassung einpassung(const Fensterlage& lage);
+
+// A monitor as Qt counts it: where it lies in logical pixels, whose top left
+// corner is also where it lies in device pixels, and its scale.
+struct Monitor {
+    QRect flaeche{};
+    double skala = 1;
+};
+
+// A place in `m`'s logical pixels in device pixels: Qt scales it from the
+// monitor's corner, which stays.
+QRect geraetepixel(const QRect& logisch, const Monitor& m);
+
+// A shown window as Qt has it, and as the X server has it.
+struct Fensterort {
+    std::vector<Monitor> monitore{};  // Qt's, in its order
+    std::size_t monitor = 0;          // the one Qt has the window on
+    QRect lage{};                     // where Qt has it, in logical pixels of that monitor
+    QRect beimServer{};               // where the server has it now, in device pixels
+    bool gezeigt = true;              // and whether it shows it yet
+};
+
+struct Monitorwahl {
+    std::size_t monitor = 0;  // the one the window lies on
+    bool stimmt = true;       // Qt has the window there, where the server has it
+};
+
+// The monitor a window lies on, by the rule Qt follows a window with: the one
+// it has while the window overlaps it in device pixels, else the first the
+// window overlaps, else the one it has. Qt's xcb backend moves a window to
+// another monitor for a moment while a manager frames or maximizes it (where
+// a configure event from the framing puts it), turning its place and size by
+// that monitor's scale. What Qt says of the window holds only where it has
+// the window on the monitor it lies on, at the place the server has it, but
+// for the rounding of a logical pixel (not its size: a manager may refuse one
+// without a word to Qt), and the server shows it: till a manager has framed a
+// new window, it stands where Qt made it, not where it was put since.
+Monitorwahl monitorDerLage(const Fensterort& ort);
 
 // `rahmen` moved as little as possible to lie inside `frei`; where it is
 // larger, its top left corner lies inside.
