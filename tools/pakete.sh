@@ -17,7 +17,7 @@ declare -A zweck=(
   [testen]="ccache libgtest-dev xvfb xauth xdotool x11-utils x11-apps x11-xserver-utils wmctrl openbox
             clang libclang-rt-14-dev imagemagick librsvg2-bin dpkg-dev file desktop-file-utils
             lintian appstream reuse man-db groff-base locales weston qt6-wayland
-            xserver-xorg-core xserver-xorg-video-dummy python3-pyatspi at-spi2-core dbus"
+            xserver-xorg-core xserver-xorg-video-dummy python3-pyatspi at-spi2-core dbus orca"
   # Cross compiler, the host's Qt tools, installer, and Wine with a display to play it on.
   [windows]="ccache g++-mingw-w64-x86-64-posix qt6-base-dev-tools qt6-l10n-tools ninja-build nsis wine64 libgtest-dev
              dpkg-dev xvfb xauth xdotool x11-utils x11-apps openbox imagemagick locales"

@@ -10,24 +10,33 @@
 # opens, the last seconds of level 1 and its pause, S in the pause, the start of
 # level 2; then a game whose bar is sold short in the shop, the brown kringlo
 # after which the next loses, and Game Over. Level 1 is played out whole: a
-# minute of waiting.
+# minute of waiting. With --orca it is Orca, Debian's screen reader, that hears
+# the game, and what it says is checked.
 #
-#   bash tests/bildschirmleser/ansagen.sh build/kringlospiel [--openbox]
+#   bash tests/bildschirmleser/ansagen.sh build/kringlospiel [--openbox] [--orca]
 #
 # It runs itself on a session bus of its own (bus.sh).
 set -euo pipefail
 hier=$(dirname "$(realpath "$0")")
 source "$hier/bus.sh"
+source "$hier/orca.sh"
 source "$hier/../pruefstand/sieg.sh"
-spieltest ansagen Xvfb xdotool import convert xprop xwininfo xdpyinfo dbus-run-session --openbox openbox -- "$@"
+programm_und_art=() mit_orca=
+for a in "$@"; do
+  if [ "$a" = --orca ]; then mit_orca=1; else programm_und_art+=("$a"); fi
+done
+spieltest ansagen Xvfb xdotool import convert xprop xwininfo xdpyinfo dbus-run-session ${mit_orca:+orca unshare script} \
+  --openbox openbox -- "${programm_und_art[@]}"
 # Wide enough for the monster standing still to live through level 1: brown
 # kringlos fall on it less often than on a narrow screen.
 xvfb_groesse=1920x1080
 
 gehoert=$tmp/gehoert.txt
+# What was said so far, a line each.
+gesagt() { if [ -n "$mit_orca" ]; then orca_gesagt; else cat "$gehoert"; fi; }
 # The lines heard after line $1.
-nach() { tail -n +$(($1 + 1)) "$gehoert"; }
-bisher() { wc -l <"$gehoert"; }
+nach() { gesagt | tail -n +$(($1 + 1)); }
+bisher() { gesagt | wc -l; }
 # A line after line $1 is wholly the extended regular expression $2.
 gehoert_nach() { local neu; neu=$(nach "$1"); grep -qxE -- "$2" <<<"$neu"; }
 # Within $1 seconds the screen reader is told $3 (a regular expression) after line $2.
@@ -44,14 +53,21 @@ einmal() {
 $(nach "$1")"
 }
 # What it was told after line $1, less the bar's shortening, which would come
-# if brown kringlos fell on the monster until its bar is short.
-ohne_balken() { nach "$1" | grep -v '^Balken kürzer! ' || true; }
+# if brown kringlos fell on the monster until its bar is short, and the windows
+# Orca names as they get the keyboard.
+ohne_balken() { nach "$1" | grep -v -e '^Balken kürzer! ' -e ' frame\.$' || true; }
 
-schritt "the listener and the game under Xvfb${mit_openbox:+ and openbox}, on the accessibility bus"
-atspi hoeren >"$gehoert" 2>"$tmp/hoerer.log" &
-anderes_pid=$!  # ended with the rest
-weitere_logs=$tmp/hoerer.log
-warte 20 grep -q hört "$tmp/hoerer.log" || fehler "the listener did not start"
+if [ -n "$mit_orca" ]; then
+  schritt "Orca and the game under Xvfb${mit_openbox:+ and openbox}, on the accessibility bus"
+  atspi baum >/dev/null || true  # the accessibility bus up before Orca looks for it
+  auf_dem_desktop=orca_starten
+else
+  schritt "the listener and the game under Xvfb${mit_openbox:+ and openbox}, on the accessibility bus"
+  atspi hoeren >"$gehoert" 2>"$tmp/hoerer.log" &
+  anderes_pid=$!  # ended with the rest
+  weitere_logs=$tmp/hoerer.log
+  warte 20 grep -q hört "$tmp/hoerer.log" || fehler "the listener did not start"
+fi
 spiel_am_bus_starten
 start=$(startseite_fenster)
 
@@ -60,7 +76,15 @@ name_eingeben Kai
 wahl=$(monsterwahl_oeffnen)
 xdotool windowfocus --sync "$wahl"
 xdotool key Tab space  # from "Doch nicht..." to the first monster
-hoert 10 0 $'checked\tRedieon, der Königs-Raptor'
+if [ -n "$mit_orca" ]; then
+  # Orca says the name, then the state and role.
+  hoert 10 0 "selected radio button"
+  [ "$(nach 0 | grep -x -B1 "selected radio button" | head -n1)" = "Redieon, der Königs-Raptor." ] ||
+    fehler "Orca did not say the chosen monster's name before \"selected radio button\":
+$(nach 0)"
+else
+  hoert 10 0 $'checked\tRedieon, der Königs-Raptor'
+fi
 klick_auf Monsterauswahl "Den nehm ich!"
 warte 10 weg Monsterauswahl || fehler "the monster choice did not close"
 
@@ -77,7 +101,7 @@ einmal 0 "Level 1 beginnt, 60 Sekunden\."
 einmal "$n" "Punkte: .*"
 n=$(bisher)
 kiosk_oeffnen >/dev/null
-hoert 5 "$n" "Punkte: [0-9]+"
+hoert 5 "$n" "Punkte: [0-9]+\.?"
 xdotool key Escape
 warte 10 weg "$kiosk_titel" || fehler "Escape did not close the shop"
 xdotool windowfocus --sync "$feld"
@@ -85,10 +109,13 @@ xdotool windowfocus --sync "$feld"
 schritt "the last seconds of level 1 and its pause: a minute"
 n=$(bisher)
 hoert 75 "$n" "Geschafft! Für den Nächsten Level einfach die Leertaste drücken! Punkte: [0-9]+\."
-gezaehlt=$(ohne_balken "$n" | sed '$d')
+# Orca ends each thing it says with a full stop.
+gezaehlt=$(ohne_balken "$n" | sed '$d; s/\.$//')
 [ "$gezaehlt" = "$(printf '%s\n' "Noch 10 Sekunden" "Noch 5 Sekunden" 4 3 2 1)" ] ||
   fehler "the last seconds were told as:
-$gezaehlt"
+$gezaehlt
+in all that was said since:
+$(nach "$n")"
 n=$(bisher)
 xdotool key s
 hoert 5 "$n" "Punkte: [0-9]+, Zeit: 0 Sekunden, Level 1\. Der Balken .*\. Geschafft! Für den Nächsten Level einfach die Leertaste drücken!"
@@ -114,12 +141,17 @@ kiosk_oeffnen >/dev/null
 balken_verkaufen $(((balken - 2700) / 200))
 warte 10 weg "$kiosk_titel" || fehler "the shop did not close after selling the bar"
 hoert 90 "$n" "Game Over! Der Balken ist kürzer als das Monster\. Punkte: [0-9]+\."
-davor=$(nach "$n" | grep -B1 -x "Game Over!.*" | head -n1)
-[ "$davor" = "Balken kürzer! Der nächste braune Kringlo ist Game Over!" ] ||
+davor=$(nach "$n" | grep -v " frame\.$" | grep -B1 -x "Game Over!.*" | head -n1)
+warnung="Balken kürzer! Der nächste braune Kringlo ist Game Over!"
+# Orca passes over a notification's showing where a later one of the same
+# notification already waits, and reads the text it has then: where the last
+# brown kringlo falls right after the warning, it says Game Over alone. It must
+# still have said the bar getting short before.
+[ "$davor" = "$warnung" ] || { [ -n "$mit_orca" ] && [[ $davor == "Balken kürzer! "* ]]; } ||
   fehler "before Game Over the screen reader was told \"$davor\", not that the next brown kringlo loses"
 warte 10 sichtbar "Game Over!" || fehler "no Game Over screen"
 taste_schliesst "Game Over!" Escape
 spiel_verlassen
-echo "-- what the screen reader was told:"
-cat "$gehoert"
-echo "PASSED: a screen reader was told the choice, the levels, S, the shop's points, the last seconds, the pause, the bar and Game Over${mit_openbox:+, under openbox}"
+echo "-- what the screen reader was told${mit_orca:+ (Orca said)}:"
+gesagt
+echo "PASSED: ${mit_orca:+Orca said what }a screen reader was told the choice, the levels, S, the shop's points, the last seconds, the pause, the bar and Game Over${mit_openbox:+, under openbox}"

@@ -66,6 +66,10 @@ balken_verkaufen() {
     klick_daneben "$kiosk_titel" "${angebote[$i]}" 1
     xdotool key ctrl+a
     xdotool type -- "${zaehlen[$i]}"
+    # Keys may wait for a screen reader, a click does not: the next click must
+    # not come before the keys have been typed.
+    warte 10 gibt "${zaehlen[$i]}" text_daneben "$kiosk_titel" "${angebote[$i]}" 1 ||
+      fehler "the count box of \"${angebote[$i]}\" holds \"$(text_daneben "$kiosk_titel" "${angebote[$i]}" 1)\", not ${zaehlen[$i]}"
   done
   klick_auf "$kiosk_titel" "Kaufen!"
 }

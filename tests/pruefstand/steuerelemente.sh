@@ -21,6 +21,7 @@
 #                                   control whose caption changes, found by a
 #                                   label that stays (the list's "3." and its name)
 #   name_daneben SCREEN NAME K      the name of that control, what it shows
+#   text_daneben SCREEN NAME K      the text in it, where it is a text box
 #   klick_auf SCREEN NAME [N]       clicks the middle of it in the screen's window,
 #   klick_daneben SCREEN NAME K     once the report shows it
 #   client_im_bericht SCREEN        the screen's client area on the screen, "x y w h"
@@ -29,6 +30,7 @@
 steuerelement() { steuerelement_mit_ursprung "$1" "$2" "${3:-1}" 0 | sed -n 2p; }
 daneben() { steuerelement_mit_ursprung "$1" "$2" 1 "$3" | sed -n 2p; }
 name_daneben() { steuerelement_mit_ursprung "$1" "$2" 1 "$3" | sed -n 3p; }
+text_daneben() { steuerelement_mit_ursprung "$1" "$2" 1 "$3" | sed -n 5p; }
 klick_auf() { klicken "$1" "$2" "${3:-1}" 0; }
 klick_daneben() { klicken "$1" "$2" 1 "$3"; }
 
@@ -58,14 +60,14 @@ steuerelement_mit_ursprung() {
 }
 # Where the screen $1's client area lay ("x y"), the rectangle of the $3th
 # control named $2 (for $4 > 0, of the $4th right of it in its row), whether it
-# is visible, and its name, on four lines, from the screen's last block; nothing
-# where it has none.
+# is visible, its name and a text box's text, on five lines, from the screen's
+# last block; nothing where it has none.
 steuerelement_zeilen() {
   awk -F'\t' -v schirm="$1" -v name="$(text "$2")" -v nr="$3" -v daneben="$4" '
     $1 == "=" { drin = ($2 == schirm); if (drin) { n = 0; k = 0; treffer = 0; u = $3 " " $4 } next }
     drin {
       k++; gsub(/^ +| +$/, "", $1); namen[k] = $1; x[k] = $2 + 0; y[k] = $3 + 0
-      r[k] = $2 " " $3 " " $4 " " $5; sichtbar[k] = $6
+      r[k] = $2 " " $3 " " $4 " " $5; sichtbar[k] = $6; texte[k] = $8
       if ($1 == name && ++n == nr) treffer = k
     }
     END {
@@ -79,7 +81,7 @@ steuerelement_zeilen() {
         if (!b) exit
         t = b
       }
-      print u; print r[t]; print namen[t]; print sichtbar[t]
+      print u; print r[t]; print namen[t]; print sichtbar[t]; print texte[t]
     }' "${steuerelemente_datei:-}" 2>/dev/null
 }
 steuerelement_gemeldet() { [ -n "$(steuerelement_zeilen "$@")" ]; }
