@@ -73,6 +73,14 @@ TEST_F(FeldTest, EinSpielSagtWasEinSehenderSpielerSiehtWennEsGeschieht) {
          {"Balken kürzer! Er hält noch einen braunen Kringlo aus."}},
         {"ein brauner Kringlo, der nächste verliert", [&] { braunGefangen(2300); },
          {"Balken kürzer! Der nächste braune Kringlo ist Game Over!"}},
+        {"der vorletzte und gleich danach der letzte braune Kringlo",
+         [&] {
+             zeit().wenn(program->gameOver, [&] { EXPECT_TRUE(klick(program->gameOver.Ende)); });
+             braunGefangen(2300);
+             braunGefangen(1900);
+         },
+         {"Balken kürzer! Der nächste braune Kringlo ist Game Over!",
+          "Game Over! Der Balken ist kürzer als das Monster. Punkte: 37."}},
         {"ein brauner Kringlo am zu kurzen Balken",
          [&] {
              zeit().wenn(program->gameOver, [&] { EXPECT_TRUE(klick(program->gameOver.Ende)); });

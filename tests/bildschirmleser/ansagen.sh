@@ -142,12 +142,7 @@ balken_verkaufen $(((balken - 2700) / 200))
 warte 10 weg "$kiosk_titel" || fehler "the shop did not close after selling the bar"
 hoert 90 "$n" "Game Over! Der Balken ist kürzer als das Monster\. Punkte: [0-9]+\."
 davor=$(nach "$n" | grep -v " frame\.$" | grep -B1 -x "Game Over!.*" | head -n1)
-warnung="Balken kürzer! Der nächste braune Kringlo ist Game Over!"
-# Orca passes over a notification's showing where a later one of the same
-# notification already waits, and reads the text it has then: where the last
-# brown kringlo falls right after the warning, it says Game Over alone. It must
-# still have said the bar getting short before.
-[ "$davor" = "$warnung" ] || { [ -n "$mit_orca" ] && [[ $davor == "Balken kürzer! "* ]]; } ||
+[ "$davor" = "Balken kürzer! Der nächste braune Kringlo ist Game Over!" ] ||
   fehler "before Game Over the screen reader was told \"$davor\", not that the next brown kringlo loses"
 warte 10 sichtbar "Game Over!" || fehler "no Game Over screen"
 taste_schliesst "Game Over!" Escape

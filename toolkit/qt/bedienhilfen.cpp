@@ -6,7 +6,9 @@
 
 #include <QAccessible>
 #include <QWidget>
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "qt/ansichten.h"
 #include "qt/eventloop.h"
@@ -19,9 +21,12 @@ namespace tk::detail {
 
 namespace {
 
-// What a window is told: one notification, shown anew for each text. A screen
-// reader speaks a notification as it shows (Orca does, on AT-SPI), and one in a
-// status bar without saying its role. The bar has no size and takes no input.
+// What a window is told: a notification for each text, shown as it is made. A
+// screen reader speaks a notification as it shows (Orca does, on AT-SPI), and
+// one in a status bar without saying its role. It reads the text when it comes
+// to the event, which may be after the next one: so a notification keeps its
+// text, and the last few stay, hidden, for a reader that lags behind. The bar
+// has no size and takes no input.
 class Ansage : public QWidget {
 public:
     using QWidget::QWidget;
@@ -29,21 +34,27 @@ public:
 
 class Ansageleiste : public QWidget {
 public:
-    explicit Ansageleiste(QWidget& fenster) : QWidget(&fenster), ansage_(new Ansage(this)) {
+    explicit Ansageleiste(QWidget& fenster) : QWidget(&fenster) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(0, 0, 0, 0);
-        ansage_->setGeometry(0, 0, 0, 0);
-        ansage_->hide();  // shown with its first text, not with the bar
         show();
     }
     void sagen(const QString& text) {
-        ansage_->hide();
-        ansage_->setAccessibleName(text);
-        ansage_->show();
+        if (!ansagen_.empty()) ansagen_.back()->hide();
+        if (ansagen_.size() == Behalten) {
+            delete ansagen_.front();
+            ansagen_.erase(ansagen_.begin());
+        }
+        auto* ansage = new Ansage(this);
+        ansage->setGeometry(0, 0, 0, 0);
+        ansage->setAccessibleName(text);
+        ansage->show();
+        ansagen_.push_back(ansage);
     }
 
 private:
-    Ansage* ansage_;
+    static constexpr std::size_t Behalten = 4;
+    std::vector<Ansage*> ansagen_;
 };
 
 std::function<void(QWidget&)>& ansagebeobachter() {
