@@ -102,6 +102,9 @@ einmal "$n" "Punkte: .*"
 n=$(bisher)
 kiosk_oeffnen >/dev/null
 hoert 5 "$n" "Punkte: [0-9]+\.?"
+# As a player does, who leaves once Orca has said where they are: left at once
+# on a busy machine, Orca said a frame without a name as the field came back.
+[ -z "$mit_orca" ] || hoert 5 "$n" "$kiosk_titel frame\."
 xdotool key Escape
 warte 10 weg "$kiosk_titel" || fehler "Escape did not close the shop"
 xdotool windowfocus --sync "$feld"
