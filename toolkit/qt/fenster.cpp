@@ -106,7 +106,10 @@ void Fenster::einpassen() {
     nachholen_ = !aufSeinemBildschirm(*this);
     if (nachholen_) return;
     passeEin_ = true;
-    if (std::exchange(bildschirmNeu_, false)) {
+    // Qt may have the window back before it tells of the change of monitor:
+    // the widget then still has the size the other monitor's scale gave it.
+    const bool uneins = isVisible() && windowHandle() && windowHandle()->geometry().size() != size();
+    if (std::exchange(bildschirmNeu_, false) || uneins) {
         const bool fest = !screen_.design().maximized && !isMaximized() && groesseBeimEinpassen_.isValid();
         lageUebernehmen(*this, fest ? groesseBeimEinpassen_ : windowHandle()->geometry().size());
     }
