@@ -75,14 +75,16 @@ schritt "a monster chosen with Space is said as chosen"
 name_eingeben Kai
 wahl=$(monsterwahl_oeffnen)
 xdotool windowfocus --sync "$wahl"
-xdotool key Tab space  # from "Doch nicht..." to the first monster
 if [ -n "$mit_orca" ]; then
-  # Orca says the name, then the state and role.
-  hoert 10 0 "selected radio button"
-  [ "$(nach 0 | grep -x -B1 "selected radio button" | head -n1)" = "Redieon, der Königs-Raptor." ] ||
-    fehler "Orca did not say the chosen monster's name before \"selected radio button\":
-$(nach 0)"
+  # As a player does: Space once Orca has said the monster the keyboard came to
+  # (from "Doch nicht..."), which it then says selected.
+  xdotool key Tab
+  hoert 10 0 "Redieon, der Königs-Raptor\."
+  n=$(bisher)
+  xdotool key space
+  hoert 10 "$n" "selected( radio button)?"
 else
+  xdotool key Tab space  # from "Doch nicht..." to the first monster
   hoert 10 0 $'checked\tRedieon, der Königs-Raptor'
 fi
 klick_auf Monsterauswahl "Den nehm ich!"
