@@ -11,8 +11,8 @@
 # its own (script): to a plain file Python writes in blocks, and the last thing
 # said could wait there for the next. It runs in a process namespace of its own,
 # as Orca refuses to start beside another Orca of its user: a second test's.
-# It speaks to no speech server (there is no sound here): one started for it
-# would wait for one.
+# It speaks to no speech server (there is no sound here): the one it started in
+# the test's own places kept it waiting at its start.
 orca_starten() {
   orca_log=$tmp/orca.log
   local eigen=()
